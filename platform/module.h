@@ -1,0 +1,68 @@
+#pragma once
+// A module and its resources: the compiled resource image (the standard 32-bit .res format)
+// that the build embeds in the executable, looked up by type and number at run time.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// Resource type numbers of the binary resource format.
+enum ResourceType : std::uint16_t {
+  RT_CURSOR = 1,
+  RT_BITMAP = 2,
+  RT_ICON = 3,
+  RT_MENU = 4,
+  RT_DIALOG = 5,
+  RT_STRING = 6,
+  RT_ACCELERATOR = 9,
+  RT_GROUP_ICON = 14,
+  RT_VERSION = 16,
+};
+
+// A read-only view of bytes inside a resource image.
+using ResourceBytes = std::span<const std::uint8_t>;
+
+// Finds the data of the resource with this numeric type and id in a .res image, whatever its
+// language. Malformed or truncated images, and entries whose data would run past the end of
+// the image, count as "not found".
+std::optional<ResourceBytes> FindResourceInImage(ResourceBytes image, std::uint16_t type,
+                                                 std::uint16_t id);
+
+// The resource image embedded in the running executable; empty when the executable was linked
+// without one.
+ResourceBytes EmbeddedResourceImage();
+
+// The path of the running executable's file, as the system reports it.
+std::string RunningExecutablePath();
+
+class TModule {
+ public:
+  // A module whose resources are `image`, loaded from the file at `fileName`.
+  TModule(ResourceBytes image, std::string fileName);
+  virtual ~TModule();
+  TModule(const TModule&) = delete;
+  TModule& operator=(const TModule&) = delete;
+
+  // The resource's bytes, or nothing when the module has no such resource.
+  std::optional<ResourceBytes> FindResource(std::uint16_t type, std::uint16_t id) const;
+
+  // Copies string `id` of the string table into `buffer` as narrow text, at most maxChars
+  // characters followed by a terminating zero, and returns the number of characters copied:
+  // 0 (and an empty buffer) when there is no such string. maxChars < 1 copies nothing.
+  int LoadString(unsigned id, char* buffer, int maxChars) const;
+  // The same, as a string of at most 255 characters.
+  std::string LoadString(unsigned id) const;
+
+  const std::string& FileName() const { return fileName_; }
+  ResourceBytes Image() const { return image_; }
+
+ private:
+  ResourceBytes image_;
+  std::string fileName_;
+};
+
+// The process's main module, whose resources the whole program loads; set by the application
+// object when it is constructed (null before).
+extern TModule* Module;

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Brisol and runs the whole test suite twice: once as built for
+# use (gcc), once built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, where the
+# fuzz targets also run for a bounded number of inputs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+jobs=$(nproc)
+# Leak reports from the system's font and display libraries are not ours to fix.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export ASAN_OPTIONS="detect_stack_use_after_return=1"
+
+echo "== build (gcc)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+echo "== tests (gcc)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== build (clang, ASan + UBSan, fuzzers)"
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DBRISOL_SANITIZE=ON -DBRISOL_FUZZ=ON -DBRISOL_BENCH=OFF
+cmake --build build-san -j "$jobs"
+echo "== tests (clang, ASan + UBSan, fuzzers)"
+ctest --test-dir build-san --output-on-failure -j "$jobs"
