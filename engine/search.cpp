@@ -1,0 +1,88 @@
+#include "engine/search.h"
+
+#include "engine/board.h"
+#include "engine/candidates.h"
+#include "engine/evaluation.h"
+#include "engine/win.h"
+
+std::int32_t SearchDepthLimit = 3;
+
+namespace {
+
+constexpr int RootCandidates = 12;
+constexpr int RootWidth = 6;
+constexpr float RootAlpha = -0.99f;
+constexpr float RootBeta = 0.99f;
+
+}  // namespace
+
+int OpeningMove(char /*piece*/, const char* board, int /*pieceCount*/) {
+  if (board[27] == Blank) return 27;
+  if (board[28] == Blank) return 28;
+  if (board[35] == Blank) return 35;
+  return 36;
+}
+
+int SearchRoot(char piece, char* board) {
+  float alpha = RootAlpha;
+  std::int32_t cells[64];
+  const int count = RankCandidates(board, cells, RootCandidates);
+  if (count == 0) return -1;
+  SearchPosition root{piece, piece, 0, board};
+  // No cut-off here: every candidate is searched, and the earliest-ranked of equal values is
+  // kept, the first one even when every candidate loses.
+  int best = cells[0];
+  for (int i = 0; i < count; ++i) {
+    const int cell = cells[i];
+    root.lastCell = cell;
+    board[cell] = piece;
+    const float value = SearchNode(root, 0, RootWidth, alpha, RootBeta);
+    board[cell] = Blank;
+    if (value > alpha) {
+      alpha = value;
+      best = cell;
+    }
+  }
+  return best;
+}
+
+// Minimax, not negamax: values are always the root piece's, which maximises while its opponent
+// minimises.
+float SearchNode(const SearchPosition& position, int depth, int width, float alpha, float beta) {
+  char* board = position.board;
+  const char side = Opponent(position.movedPiece);
+  const bool maximising = side == position.rootPiece;
+  SearchPosition own{position.rootPiece, side, position.lastCell, board};
+
+  if (FindWinningMove(side, board) >= 0) return maximising ? 1.0f : -1.0f;
+
+  // A threat must be blocked at once; the block takes no depth, so chains of threats are
+  // played out to their end.
+  const int threat = FindWinningMove(Opponent(side), board);
+  if (threat >= 0) {
+    own.lastCell = threat;
+    board[threat] = side;
+    const float value = SearchNode(own, depth, width, alpha, beta);
+    board[threat] = Blank;
+    return value;
+  }
+
+  // The frontier scores the position this node was handed, after the last move made.
+  if (depth == SearchDepthLimit || width == 0)
+    return static_cast<float>(EvaluatePosition(position));
+
+  std::int32_t cells[64];
+  const int count = RankCandidates(board, cells, width);
+  for (int i = 0; i < count && alpha < beta; ++i) {
+    own.lastCell = cells[i];
+    board[cells[i]] = side;
+    const float value = SearchNode(own, depth + 1, width - i, alpha, beta);
+    board[cells[i]] = Blank;
+    if (maximising) {
+      if (value > alpha) alpha = value;
+    } else {
+      if (value < beta) beta = value;
+    }
+  }
+  return maximising ? alpha : beta;
+}

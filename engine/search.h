@@ -1,0 +1,23 @@
+#pragma once
+
+// The computer player's search: opening cells, then minimax with alpha-beta pruning over a few
+// ranked candidates, with forced blocks played out without using depth.
+
+#include <cstdint>
+
+#include "engine/position.h"
+
+// Depth at which search nodes stop expanding and are scored statically. Set each time a move
+// choice reaches the search; 3 before the first.
+extern std::int32_t SearchDepthLimit;
+
+// The first blank centre cell of 27, 28, 35, 36 (36 without looking at it).
+int OpeningMove(char piece, const char* board, int pieceCount);
+
+// The best of the twelve best-ranked cells for piece by a search to SearchDepthLimit; -1 when
+// the board has no blank cell.
+int SearchRoot(char piece, char* board);
+
+// The value, for the root piece, of the position the record describes, with the side after
+// movedPiece to move. depth counts levels below the root, width caps the replies tried.
+float SearchNode(const SearchPosition& position, int depth, int width, float alpha, float beta);
