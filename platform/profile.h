@@ -1,0 +1,31 @@
+#pragma once
+// Private profile access: integer entries of one section of an INI file, read and written the
+// way the program's settings and totals need them.
+
+#include <cstddef>
+#include <string>
+
+// The largest profile file that is read or written. A larger one is left alone: it reads as
+// missing, and writes to it are refused rather than cutting it short.
+inline constexpr std::size_t kMaxProfileFileBytes = std::size_t{4} << 20;
+
+class TProfile {
+ public:
+  // The section `section` of the profile file `fileName`. A bare file name means that file in
+  // the user's configuration directory, looked up now, for this access only.
+  TProfile(const char* section, const char* fileName);
+
+  // The entry's integer value, or defaultValue when the file, the section, the entry or a
+  // well-formed value is missing, or the file cannot be read.
+  int GetInt(const char* key, int defaultValue);
+
+  // Sets the entry to the base-10 text of value, creating the file, its directory, the section
+  // and the entry as needed and leaving every other byte of the file as it was. The file is
+  // replaced whole or not at all; a write that cannot be done is dropped silently. A file that
+  // exists but cannot be read, or that the user may not write, is never replaced.
+  void WriteInt(const char* key, int value);
+
+ private:
+  std::string section_;
+  std::string path_;
+};
