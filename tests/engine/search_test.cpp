@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "boards.h"
+#include "engine/engine.h"
+
+namespace {
+
+// Runs before any search in its process (ctest starts every case on its own).
+TEST(EngineSearchDepthLimit, IsThreeBeforeTheFirstSearch) {
+  EXPECT_EQ(SearchDepthLimit, 3);
+}
+
+TEST(EngineChooseMove, OpeningCells) {
+  struct Case {
+    Board board;
+    int pieceCount;
+    int expected;
+  };
+  const Case cases[] = {
+      {MakeBoard({}, {}), 0, 27},
+      {MakeBoard({27}, {}), 1, 28},
+      {MakeBoard({27}, {28}), 2, 35},
+      {MakeBoard({27, 35}, {28}), 3, 36},
+      // No win or block test is made while the opening rule applies.
+      {MakeBoard({0, 2}, {1}), 3, 27},
+  };
+  for (const Case& c : cases) {
+    Board board = c.board;
+    EXPECT_EQ(ChooseMove('W', board.data(), c.pieceCount, 3), c.expected);
+    EXPECT_EQ(board, c.board);
+  }
+}
+
+TEST(EngineChooseMove, WinBeforeBlockAndNoSearch) {
+  SearchDepthLimit = 2;
+  struct Case {
+    const char* name;
+    Board board;
+    int pieceCount;
+    int expected;
+  };
+  const Case cases[] = {
+      {"lower of two wins, over a block", MakeBoard({9, 10, 11, 12}, {1, 2, 3, 4}), 8, 8},
+      {"lower of two blocks", MakeBoard({40, 50}, {1, 2, 3, 4}), 6, 0},
+  };
+  for (const Case& c : cases) {
+    Board board = c.board;
+    EXPECT_EQ(ChooseMove('W', board.data(), c.pieceCount, 0), c.expected) << c.name;
+    EXPECT_EQ(board, c.board) << c.name;
+  }
+  EXPECT_EQ(SearchDepthLimit, 2);
+}
+
+TEST(EngineChooseMove, WholeSearches) {
+  struct Case {
+    Board board;
+    int pieceCount;
+    int depthLimit;
+    int expected;
+  };
+  const Board pairs = MakeBoard({27, 35}, {28, 36});
+  const Board threes = MakeBoard({27, 28, 35}, {26, 29, 36});
+  const Case cases[] = {
+      {pairs, 4, 0, 43},  {pairs, 4, 1, 43},  {pairs, 4, 3, 44},
+      {threes, 6, 0, 19}, {threes, 6, 1, 43}, {threes, 6, 3, 43},
+  };
+  for (const Case& c : cases) {
+    Board board = c.board;
+    EXPECT_EQ(ChooseMove('W', board.data(), c.pieceCount, c.depthLimit), c.expected)
+        << "depth limit " << c.depthLimit;
+    EXPECT_EQ(board, c.board);
+    EXPECT_EQ(SearchDepthLimit, c.depthLimit);
+  }
+  // A move answered by the opening rule leaves the last search's limit in place.
+  Board empty = MakeBoard({}, {});
+  ChooseMove('W', empty.data(), 0, 1);
+  EXPECT_EQ(SearchDepthLimit, 3);
+}
+
+TEST(EngineChooseMove, EveryCandidateLosesSoTheFirstIsPlayed) {
+  // B has two open threes far apart; whatever W does, B makes an open four with the other.
+  Board board = MakeBoard({7, 15, 63}, {1, 2, 3, 50, 51, 52});
+  for (int depthLimit : {1, 3}) {
+    SearchDepthLimit = depthLimit;
+    std::int32_t cells[64];
+    const int count = RankCandidates(board.data(), cells, 12);
+    ASSERT_EQ(count, 12);
+    for (int i = 0; i < count; ++i) {
+      board[cells[i]] = 'W';
+      const SearchPosition root{'W', 'W', cells[i], board.data()};
+      EXPECT_EQ(SearchNode(root, 0, 6, -0.99f, 0.99f), -1.0f) << cells[i];
+      board[cells[i]] = ' ';
+    }
+    EXPECT_EQ(ChooseMove('W', board.data(), 9, depthLimit), cells[0]);
+  }
+}
+
+TEST(EngineChooseMove, FullBoardGivesNoCell) {
+  Board full;
+  for (int cell = 0; cell < 64; ++cell)
+    full[cell] = (cell / 8 + 2 * (cell % 8)) % 4 < 2 ? 'W' : 'B';
+  Board board = full;
+  EXPECT_EQ(ChooseMove('W', board.data(), 64, 3), -1);
+  EXPECT_EQ(board, full);
+}
+
+TEST(EngineSearchNode, ForcedBlocksTakeNoDepth) {
+  // W has just played 20 beside 17, 18, 19: B must block on 16, and at depth limit 0 the
+  // position after that block is the one evaluated.
+  SearchDepthLimit = 0;
+  Board board = MakeBoard({17, 18, 19, 20}, {21, 50, 60});
+  const SearchPosition root{'W', 'W', 20, board.data()};
+  const float value = SearchNode(root, 0, 6, -0.99f, 0.99f);
+  Board blocked = board;
+  blocked[16] = 'B';
+  const SearchPosition afterBlock{'W', 'B', 16, blocked.data()};
+  EXPECT_EQ(value, static_cast<float>(EvaluatePosition(afterBlock)));
+  EXPECT_EQ(board, MakeBoard({17, 18, 19, 20}, {21, 50, 60}));
+
+  // With both ends open, B blocks the lower end and W wins on the other at any depth limit.
+  Board open = MakeBoard({17, 18, 19, 20}, {40, 50, 60});
+  for (int depthLimit : {0, 1, 3}) {
+    SearchDepthLimit = depthLimit;
+    const SearchPosition position{'W', 'W', 20, open.data()};
+    EXPECT_EQ(SearchNode(position, 0, 6, -0.99f, 0.99f), 1.0f) << depthLimit;
+  }
+}
+
+TEST(EngineSearchNode, NodeEnteredWithoutAWindowReturnsItsBound) {
+  SearchDepthLimit = 3;
+  Board board = MakeBoard({27, 35}, {28, 36});
+  // W moved last, so B minimises here and tries no child when alpha is not below beta.
+  const SearchPosition position{'W', 'W', 35, board.data()};
+  EXPECT_EQ(SearchNode(position, 0, 6, 0.5f, 0.25f), 0.25f);
+}
+
+// On positions from random games, at every level: a blank cell, and the board given back as it
+// was.
+TEST(EngineChooseMove, RandomGamesGiveABlankCellAndTheBoardBack) {
+  const std::vector<GamePosition> positions = RandomGamePositions(11, 6);
+  for (int depthLimit : {0, 1, 3}) {
+    for (const GamePosition& position : positions) {
+      Board board = position.board;
+      const int cell = ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit);
+      ASSERT_GE(cell, 0);
+      ASSERT_LT(cell, 64);
+      ASSERT_EQ(position.board[cell], ' ');
+      ASSERT_EQ(board, position.board);
+    }
+  }
+}
+
+}  // namespace
