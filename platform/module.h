@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
+
+#include "resource_bytes.h"
 
 // Resource type numbers of the binary resource format.
 enum ResourceType : std::uint16_t {
@@ -20,9 +21,6 @@ enum ResourceType : std::uint16_t {
   RT_GROUP_ICON = 14,
   RT_VERSION = 16,
 };
-
-// A read-only view of bytes inside a resource image.
-using ResourceBytes = std::span<const std::uint8_t>;
 
 // Finds the data of the resource with this numeric type and id in a .res image, whatever its
 // language. Malformed or truncated images, and entries whose data would run past the end of
@@ -48,11 +46,15 @@ class TModule {
   // The resource's bytes, or nothing when the module has no such resource.
   std::optional<ResourceBytes> FindResource(std::uint16_t type, std::uint16_t id) const;
 
-  // Copies string `id` of the string table into `buffer` as narrow text, at most maxChars
-  // characters followed by a terminating zero, and returns the number of characters copied:
-  // 0 (and an empty buffer) when there is no such string. maxChars < 1 copies nothing.
+  // The program loads every string with this limit.
+  static constexpr int kStringLimit = 255;
+
+  // Copies string `id` of the string table into `buffer`, which holds maxChars chars, as
+  // UTF-8 text: at most maxChars - 1 bytes (never part of a character) and a terminating
+  // zero. Returns the number of bytes copied before the zero: 0, with an empty buffer, when
+  // there is no such string. maxChars < 1 touches nothing.
   int LoadString(unsigned id, char* buffer, int maxChars) const;
-  // The same, as a string of at most 255 characters.
+  // The same, as a string of at most kStringLimit bytes.
   std::string LoadString(unsigned id) const;
 
   const std::string& FileName() const { return fileName_; }

@@ -1,0 +1,193 @@
+// Build step that turns a text picture into a cell bitmap (.bmp) or the program's icon (.ico).
+// A picture is one line of letters per pixel row, top row first; each letter names a colour of
+// the standard 16-colour palette. Bitmaps are 24 x 24 and icons 32 x 32, both at 4 bits per
+// pixel, uncompressed and bottom-up, with the icon fully opaque (an all-zero mask).
+//
+//   make_images bitmap picture.txt out.bmp
+//   make_images icon picture.txt out.ico
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The standard 16-colour palette as (red, green, blue), in palette order.
+constexpr std::array<std::array<std::uint8_t, 3>, 16> kPalette = {{
+    {0, 0, 0},
+    {128, 0, 0},
+    {0, 128, 0},
+    {128, 128, 0},
+    {0, 0, 128},
+    {128, 0, 128},
+    {0, 128, 128},
+    {192, 192, 192},
+    {128, 128, 128},
+    {255, 0, 0},
+    {0, 255, 0},
+    {255, 255, 0},
+    {0, 0, 255},
+    {255, 0, 255},
+    {0, 255, 255},
+    {255, 255, 255},
+}};
+
+// The letters the pictures use, with their palette indices.
+std::optional<std::uint8_t> ColourIndex(char letter) {
+  switch (letter) {
+    case 'K':
+      return 0;  // black
+    case 'L':
+      return 7;  // light grey
+    case 'D':
+      return 8;  // dark grey
+    case 'R':
+      return 9;  // red
+    case 'G':
+      return 10;  // green
+    case 'Y':
+      return 11;  // yellow
+    case 'W':
+      return 15;  // white
+    default:
+      return std::nullopt;
+  }
+}
+
+void Put16(Bytes& out, unsigned value) {
+  out.push_back(static_cast<std::uint8_t>(value));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void Put32(Bytes& out, std::uint32_t value) {
+  Put16(out, value & 0xFFFF);
+  Put16(out, value >> 16);
+}
+
+// Reads a square picture of `size` rows of `size` letters into palette indices, top row first.
+std::optional<std::vector<std::uint8_t>> ReadPicture(const char* path, int size) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << path << ": cannot open\n";
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> pixels;
+  std::string line;
+  int row = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (static_cast<int>(line.size()) != size || row == size) {
+      std::cerr << path << ":" << row + 1 << ": expected " << size << " rows of " << size
+                << " letters\n";
+      return std::nullopt;
+    }
+    for (char letter : line) {
+      std::optional<std::uint8_t> index = ColourIndex(letter);
+      if (!index) {
+        std::cerr << path << ":" << row + 1 << ": unknown colour letter '" << letter << "'\n";
+        return std::nullopt;
+      }
+      pixels.push_back(*index);
+    }
+    ++row;
+  }
+  if (row != size) {
+    std::cerr << path << ": expected " << size << " rows, found " << row << "\n";
+    return std::nullopt;
+  }
+  return pixels;
+}
+
+// BITMAPINFOHEADER, palette and 4-bit rows, bottom row first. An icon's header counts the
+// mask in its height, so `headerHeight` is twice the picture's for icons.
+void PutDib(Bytes& out, const std::vector<std::uint8_t>& pixels, int size, int headerHeight,
+            std::uint32_t imageSize) {
+  const auto side = static_cast<std::uint32_t>(size);
+  Put32(out, 40);
+  Put32(out, side);
+  Put32(out, static_cast<std::uint32_t>(headerHeight));
+  Put16(out, 1);  // planes
+  Put16(out, 4);  // bits per pixel
+  Put32(out, 0);  // BI_RGB
+  Put32(out, imageSize);
+  Put32(out, 0);  // horizontal resolution
+  Put32(out, 0);  // vertical resolution
+  Put32(out, 0);  // colours used: all 16
+  Put32(out, 0);  // important colours: all
+  for (const auto& [red, green, blue] : kPalette) {
+    out.insert(out.end(), {blue, green, red, 0});
+  }
+  const int rowBytes = (size * 4 + 31) / 32 * 4;
+  for (int y = size - 1; y >= 0; --y) {
+    Bytes row(static_cast<std::size_t>(rowBytes), 0);
+    for (int x = 0; x < size; ++x) {
+      const std::uint8_t index = pixels[static_cast<std::size_t>(y * size + x)];
+      row[static_cast<std::size_t>(x / 2)] |= static_cast<std::uint8_t>(x % 2 ? index : index << 4);
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+}
+
+Bytes MakeBitmap(const std::vector<std::uint8_t>& pixels) {
+  constexpr std::uint32_t kInfoSize = 40 + 16 * 4;
+  constexpr std::uint32_t kImageSize = 12 * 24;
+  Bytes out;
+  out.push_back('B');
+  out.push_back('M');
+  Put32(out, 14 + kInfoSize + kImageSize);
+  Put32(out, 0);
+  Put32(out, 14 + kInfoSize);
+  PutDib(out, pixels, 24, 24, kImageSize);
+  return out;
+}
+
+Bytes MakeIcon(const std::vector<std::uint8_t>& pixels) {
+  constexpr std::uint32_t kColourBytes = 16 * 32;  // 32 rows of 32 four-bit pixels
+  constexpr std::uint32_t kMaskBytes = 4 * 32;     // 32 rows of 32 one-bit pixels
+  constexpr std::uint32_t kImageBytes = 40 + 16 * 4 + kColourBytes + kMaskBytes;
+  Bytes out;
+  Put16(out, 0);  // reserved
+  Put16(out, 1);  // icon
+  Put16(out, 1);  // one image
+  out.insert(out.end(), {32, 32, 16, 0});
+  Put16(out, 1);  // planes
+  Put16(out, 4);  // bits per pixel
+  Put32(out, kImageBytes);
+  Put32(out, 6 + 16);  // the image follows the directory
+  PutDib(out, pixels, 32, 64, kColourBytes + kMaskBytes);
+  out.insert(out.end(), kMaskBytes, 0);
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: make_images bitmap|icon picture.txt output\n";
+    return 2;
+  }
+  const std::string kind = argv[1];
+  if (kind != "bitmap" && kind != "icon") {
+    std::cerr << "make_images: unknown kind '" << kind << "'\n";
+    return 2;
+  }
+  const bool icon = kind == "icon";
+  const std::optional<std::vector<std::uint8_t>> pixels = ReadPicture(argv[2], icon ? 32 : 24);
+  if (!pixels) return 1;
+  const Bytes image = icon ? MakeIcon(*pixels) : MakeBitmap(*pixels);
+  std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(image.data()),
+            static_cast<std::streamsize>(image.size()));
+  out.close();
+  if (!out) {
+    std::cerr << argv[3] << ": cannot write\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Numbers of the program's resources, commands and dialog controls. The resource script and the
+// C++ code both include this file, so it holds nothing but plain numeric #defines.
+
+// Resources.
+#define IDM_MAIN 100        // the main menu and the accelerator table
+#define IDI_APP 1001        // the program's icon
+#define IDD_STATISTICS 1001 // the Statistics dialog
+#define IDD_ABOUT 22000     // the About box
+#define IDB_EMPTY 1         // an empty cell
+#define IDB_PERSON 2        // a cell holding the person's piece
+#define IDB_COMPUTER 3      // a cell holding the computer's piece
+
+// Strings.
+#define IDS_IWIN 101
+#define IDS_YOUWIN 102
+#define IDS_DRAW 103
+#define IDS_CONFIRMCLEAR 104
+#define IDS_CONFIRMNEWGAME 105
+#define IDS_ILLEGALMOVE 106
+#define IDS_HOWTOPLAY 108
+
+// Commands of the menu.
+#define CM_NEWGAME 1
+#define CM_BEGINNER 2
+#define CM_INTERMEDIATE 3
+#define CM_EXPERT 4
+#define CM_STATISTICS 5
+#define CM_ABOUT 2009
+#define CM_APPEXIT 24310
+#define CM_HOWTOPLAY 51682
+
+// The standard edit commands that the accelerator table carries; nothing handles them.
+#define CM_EDITUNDO 24321
+#define CM_EDITCUT 24322
+#define CM_EDITCOPY 24323
+#define CM_EDITPASTE 24324
+#define CM_EDITCLEAR 24326
+#define CM_EDITFINDNEXT 24353
+
+// Controls of the Statistics dialog.
+#define IDC_CLEAR 101
+#define IDC_SESSIONYOUWON 102
+#define IDC_SESSIONDRAWN 103
+#define IDC_SESSIONIWON 104
+#define IDC_TOTALYOUWON 105
+#define IDC_TOTALDRAWN 106
+#define IDC_TOTALIWON 107
+
+// Controls of the About box.
+#define IDC_VERSION 22001
+#define IDC_COPYRIGHT 22002
+#define IDC_SPECIALBUILD 22003
