@@ -1,0 +1,42 @@
+#pragma once
+// The standard menu template (version 0): a header of two 16-bit words (version, offset of the
+// items past the header), then the items. Each item is a flags word, an id word unless it opens
+// a popup, and its zero-terminated UTF-16 text; a popup's items follow it directly, and the last
+// item of every level carries MF_END.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "resource_bytes.h"
+
+// Item flags as stored in the template.
+enum MenuTemplateFlag : std::uint16_t {
+  MF_GRAYED = 0x0001,
+  MF_DISABLED = 0x0002,
+  MF_CHECKED = 0x0008,
+  MF_POPUP = 0x0010,
+  MF_MENUBARBREAK = 0x0020,
+  MF_MENUBREAK = 0x0040,
+  MF_END = 0x0080,
+  MF_HELP = 0x4000,
+};
+
+struct MenuTemplateItem {
+  std::uint16_t flags = 0;              // as stored, MF_END included
+  std::uint16_t id = 0;                 // 0 for popups
+  std::string text;                     // UTF-8
+  std::vector<MenuTemplateItem> items;  // a popup's items
+
+  bool IsPopup() const { return (flags & MF_POPUP) != 0; }
+  // A separator is an item with no id and no text.
+  bool IsSeparator() const { return !IsPopup() && id == 0 && text.empty(); }
+};
+
+// Popups nest at most this deep; deeper templates are refused.
+inline constexpr int kMaxMenuDepth = 16;
+
+// The top-level items, or nothing when the template is not version 0, is truncated, or nests
+// too deep.
+std::optional<std::vector<MenuTemplateItem>> ParseMenuTemplate(ResourceBytes bytes);
