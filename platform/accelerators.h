@@ -1,0 +1,31 @@
+#pragma once
+// Accelerator tables on Qt: each entry of the table becomes a shortcut of a window that sends
+// the entry's command id on, for as long as the window lives.
+
+#include <QKeyCombination>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "accelerator_table.h"
+#include "module.h"
+
+class QWidget;
+
+// Virtual-key codes the program's accelerator table uses.
+enum VirtualKey : std::uint16_t {
+  VK_BACK = 0x08,
+  VK_INSERT = 0x2D,
+  VK_DELETE = 0x2E,
+  VK_F3 = 0x72,
+};
+
+// The key and modifiers of an entry; nothing for an entry this platform cannot express (a key
+// given as a character, or a virtual key with no Qt counterpart).
+std::optional<QKeyCombination> AcceleratorKey(const AcceleratorEntry& entry);
+
+// Gives `window` a shortcut for every entry of accelerator table `id` of `module` that calls
+// `command` with the entry's command id while the window is active. Returns how many were made;
+// a missing or damaged table makes none.
+int InstallAccelerators(QWidget& window, std::uint16_t id, const TModule& module,
+                        const std::function<void(unsigned)>& command);

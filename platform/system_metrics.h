@@ -1,0 +1,19 @@
+#pragma once
+// The system metrics the main frame builds its size from. The window manager draws the caption
+// and the border of top-level windows itself, outside the window's own geometry, so the metrics
+// of those parts are 0 here and a frame sized from them gets exactly the client area it asks
+// for under its menu bar.
+
+// Metric numbers, as the program names them.
+enum SystemMetric : int {
+  SM_CYCAPTION = 4,
+  SM_CXDLGFRAME = 7,
+  SM_CYDLGFRAME = 8,
+  SM_CYMENU = 15,
+  SM_CXSMICON = 49,
+  SM_CYSMICON = 50,
+};
+
+// The value of metric `index`, in logical pixels; 0 for a metric this platform does not know.
+// SM_CYMENU and the small-icon sizes need the application object to exist.
+int GetSystemMetrics(int index);

@@ -1,0 +1,127 @@
+// The menu descriptor: groups from top-level separators, and the Qt menus built from it.
+#include "menu_descr.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "module.h"
+#include "resource.h"
+
+namespace {
+
+MenuTemplateItem Popup(const char* text) {
+  return {MF_POPUP, 0, text, {}};
+}
+MenuTemplateItem Separator() {
+  return {};
+}
+
+struct GroupCase {
+  const char* name;
+  std::vector<MenuTemplateItem> topLevel;
+  std::array<int, TMenuDescr::NumGroups> counts;
+  std::vector<std::string> kept;
+};
+
+TEST(MenuDescrTest, GroupCountsComeFromTopLevelSeparators) {
+  const MenuTemplateItem a = Popup("A"), b = Popup("B"), c = Popup("C");
+  const MenuTemplateItem s = Separator();
+  const GroupCase cases[] = {
+      {"program's shape", {a, s, s, s, s, s, b}, {1, 0, 0, 0, 0, 1}, {"A", "B"}},
+      {"no separators", {a, b}, {2, 0, 0, 0, 0, 0}, {"A", "B"}},
+      {"leading separator", {s, a, b}, {0, 2, 0, 0, 0, 0}, {"A", "B"}},
+      {"one per group", {a, s, b, s, c, s, s, s}, {1, 1, 1, 0, 0, 0}, {"A", "B", "C"}},
+      {"more separators than groups", {s, s, s, s, s, a, s, b}, {0, 0, 0, 0, 0, 2}, {"A", "B"}},
+      {"empty", {}, {0, 0, 0, 0, 0, 0}, {}},
+  };
+  for (const GroupCase& test : cases) {
+    const TMenuDescr descr(test.topLevel);
+    std::array<int, TMenuDescr::NumGroups> counts{};
+    for (int g = 0; g < TMenuDescr::NumGroups; ++g)
+      counts[static_cast<std::size_t>(g)] = descr.GroupCount(g);
+    EXPECT_EQ(counts, test.counts) << test.name;
+    std::vector<std::string> kept;
+    for (const MenuTemplateItem& item : descr.Items()) kept.push_back(item.text);
+    EXPECT_EQ(kept, test.kept) << test.name;
+  }
+}
+
+class ProgramMenuTest : public ::testing::Test {
+ protected:
+  TModule module_{EmbeddedResourceImage(), "brisol"};
+};
+
+TEST_F(ProgramMenuTest, MenuResource100HasGameFirstAndHelpSixth) {
+  const TMenuDescr descr(IDM_MAIN, &module_);
+  ASSERT_EQ(descr.Items().size(), 2u);
+  EXPECT_EQ(descr.Items()[0].text, "&Game");
+  EXPECT_EQ(descr.Items()[1].text, "&Help");
+  for (int g = 0; g < TMenuDescr::NumGroups; ++g)
+    EXPECT_EQ(descr.GroupCount(g), g == TMenuDescr::FileGroup || g == TMenuDescr::HelpGroup)
+        << "group " << g;
+}
+
+TEST_F(ProgramMenuTest, MissingMenuGivesEmptyDescriptor) {
+  const TMenuDescr descr(4242, &module_);
+  EXPECT_TRUE(descr.Items().empty());
+  QMenuBar bar;
+  descr.FillMenuBar(bar, {});
+  EXPECT_TRUE(bar.actions().isEmpty());
+}
+
+// One line per item as the Qt menu shows it: text and id, or "-" for a separator.
+std::vector<std::string> Lines(const QMenu& menu) {
+  std::vector<std::string> lines;
+  for (const QAction* action : menu.actions())
+    lines.push_back(action->isSeparator() ? "-"
+                                          : action->text().toStdString() + " " +
+                                                std::to_string(action->data().toUInt()));
+  return lines;
+}
+
+TEST_F(ProgramMenuTest, QtMenusCarryTextsIdsAndSeparatorsInOrder) {
+  QMenuBar bar;
+  TMenuDescr(IDM_MAIN, &module_).FillMenuBar(bar, {});
+  const QList<QAction*> entries = bar.actions();
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[0]->text(), "&Game");
+  EXPECT_EQ(entries[1]->text(), "&Help");
+  ASSERT_NE(entries[0]->menu(), nullptr);
+  ASSERT_NE(entries[1]->menu(), nullptr);
+  EXPECT_EQ(Lines(*entries[0]->menu()),
+            (std::vector<std::string>{"&New 1", "-", "&Beginner 2", "&Intermediate 3", "&Expert 4",
+                                      "-", "&Statistics... 5", "-", "E&xit 24310"}));
+  EXPECT_EQ(Lines(*entries[1]->menu()),
+            (std::vector<std::string>{"&How To Play 51682", "-", "&About... 2009"}));
+  for (const QAction* entry : entries)
+    for (const QAction* item : entry->menu()->actions()) {
+      EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
+      EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    }
+}
+
+TEST_F(ProgramMenuTest, ItemsSendTheirIdsAndAreUpdatedBeforeTheirPopupShows) {
+  std::vector<unsigned> sent, updated;
+  QMenuBar bar;
+  TMenuDescr(IDM_MAIN, &module_)
+      .FillMenuBar(bar, {[&](unsigned id) { sent.push_back(id); },
+                         [&](unsigned id, QAction& item) {
+                           updated.push_back(id);
+                           item.setCheckable(true);
+                           item.setChecked(id == CM_EXPERT);
+                         }});
+  QMenu* game = bar.actions()[0]->menu();
+  for (QAction* item : game->actions()) item->trigger();
+  EXPECT_EQ(sent, (std::vector<unsigned>{1, 2, 3, 4, 5, 24310}));
+  EXPECT_TRUE(updated.empty()) << "items are updated only when their popup opens";
+
+  game->popup(QPoint(0, 0));
+  game->hide();
+  EXPECT_EQ(updated, (std::vector<unsigned>{1, 2, 3, 4, 5, 24310}));
+  EXPECT_TRUE(game->actions()[4]->isChecked());
+  EXPECT_FALSE(game->actions()[3]->isChecked());
+}
+
+}  // namespace
