@@ -1,0 +1,16 @@
+#pragma once
+// The test executable's own resources, reached the way the program reaches them: the image
+// embedded in the running executable.
+
+#include "module.h"
+
+inline const TModule& Resources() {
+  static const TModule module(EmbeddedResourceImage(), RunningExecutablePath());
+  return module;
+}
+
+// The bytes of a resource that must exist; an empty view (and a failed check) if it does not.
+inline ResourceBytes MustFind(std::uint16_t type, std::uint16_t id) {
+  const std::optional<ResourceBytes> bytes = Resources().FindResource(type, id);
+  return bytes.value_or(ResourceBytes());
+}
