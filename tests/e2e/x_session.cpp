@@ -1,0 +1,178 @@
+#include "x_session.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(25ms);
+  }
+}
+
+std::optional<std::string> RunCommand(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string output;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  if (pclose(pipe) != 0) return std::nullopt;
+  return output;
+}
+
+XServer::XServer() {
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
+           "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  // Xvfb writes its display number once it accepts connections.
+  std::string number;
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) return;
+  display_ = ":" + number;
+  setenv("DISPLAY", display_.c_str(), 1);
+}
+
+XServer::~XServer() {
+  unsetenv("DISPLAY");
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& environment) {
+  pid_ = fork();
+  if (pid_ == 0) {
+    for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0 && !reaped_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {
+  const bool ended = PollUntil(
+      [&] {
+        if (!reaped_ && waitpid(pid_, &status_, WNOHANG) == pid_) reaped_ = true;
+        return reaped_;
+      },
+      timeout);
+  if (!ended || !WIFEXITED(status_)) return std::nullopt;
+  return WEXITSTATUS(status_);
+}
+
+std::vector<std::string> VisibleWindowsOf(pid_t pid) {
+  std::vector<std::string> windows;
+  // xdotool exits non-zero when it finds nothing, which is an empty list here.
+  std::istringstream lines(
+      RunCommand("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null")
+          .value_or(""));
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) windows.push_back(line);
+  return windows;
+}
+
+std::optional<WindowGeometry> GeometryOf(const std::string& window) {
+  const std::optional<std::string> shell =
+      RunCommand("xdotool getwindowgeometry --shell " + window + " 2>/dev/null");
+  if (!shell) return std::nullopt;
+  WindowGeometry g{};
+  int found = 0;
+  std::istringstream lines(*shell);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = line.substr(0, eq);
+    const int value = std::atoi(line.c_str() + eq + 1);
+    if (key == "X") g.x = value, ++found;
+    if (key == "Y") g.y = value, ++found;
+    if (key == "WIDTH") g.width = value, ++found;
+    if (key == "HEIGHT") g.height = value, ++found;
+  }
+  if (found != 4) return std::nullopt;
+  return g;
+}
+
+std::string NameOf(const std::string& window) {
+  std::string name = RunCommand("xdotool getwindowname " + window + " 2>/dev/null").value_or("");
+  while (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+Rgb Screenshot::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0};
+  const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+  return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+std::vector<Rgb> Screenshot::Region(const WindowGeometry& area) const {
+  std::vector<Rgb> pixels;
+  for (int y = area.y; y < area.y + area.height; ++y)
+    for (int x = area.x; x < area.x + area.width; ++x) pixels.push_back(At(x, y));
+  return pixels;
+}
+
+namespace {
+
+// Reads one header field of a binary PPM, skipping white space and comment lines.
+bool ReadPpmNumber(const std::string& data, std::size_t& pos, int& value) {
+  for (;;) {
+    while (pos < data.size() && std::isspace(static_cast<unsigned char>(data[pos]))) ++pos;
+    if (pos < data.size() && data[pos] == '#') {
+      while (pos < data.size() && data[pos] != '\n') ++pos;
+      continue;
+    }
+    break;
+  }
+  const std::size_t start = pos;
+  while (pos < data.size() && std::isdigit(static_cast<unsigned char>(data[pos]))) ++pos;
+  if (pos == start) return false;
+  value = std::atoi(data.substr(start, pos - start).c_str());
+  return true;
+}
+
+}  // namespace
+
+std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs) {
+  const std::optional<std::string> ppm = RunCommand("xwd -root -silent | convert xwd:- ppm:-");
+  if (!ppm || ppm->rfind("P6", 0) != 0) return std::nullopt;
+  std::ofstream(keepAs, std::ios::binary) << *ppm;
+  std::size_t pos = 2;
+  Screenshot shot;
+  int maxValue = 0;
+  if (!ReadPpmNumber(*ppm, pos, shot.width) || !ReadPpmNumber(*ppm, pos, shot.height) ||
+      !ReadPpmNumber(*ppm, pos, maxValue) || maxValue != 255)
+    return std::nullopt;
+  ++pos;  // the single white-space byte before the pixels
+  const std::size_t size = static_cast<std::size_t>(shot.width) * shot.height * 3;
+  if (ppm->size() < pos + size) return std::nullopt;
+  shot.rgb.assign(ppm->begin() + static_cast<std::ptrdiff_t>(pos),
+                  ppm->begin() + static_cast<std::ptrdiff_t>(pos + size));
+  return shot;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The pieces an end-to-end test drives the real program with: a private Xvfb server, the
+// program as a child process, xdotool, and screenshots of the whole screen.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+// Calls `done` every few milliseconds until it is true or `timeout` has passed; true if it
+// became true.
+bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+// Runs a shell command and returns what it wrote to standard output; nothing when it failed.
+std::optional<std::string> RunCommand(const std::string& command);
+
+// An Xvfb server on a free display number that it picks itself; DISPLAY names it for as long as
+// the object lives, and the server is stopped with it.
+class XServer {
+ public:
+  XServer();
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  bool Running() const { return !display_.empty(); }
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// A program started as a child process with the given extra environment.
+class ChildProcess {
+ public:
+  ChildProcess(const std::string& path, const std::vector<std::string>& environment);
+  ~ChildProcess();  // kills the program if it still runs
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  pid_t Pid() const { return pid_; }
+  // The exit status once the program has ended within `timeout`; nothing otherwise (also when
+  // it was killed by a signal).
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+
+ private:
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+  int status_ = 0;
+};
+
+struct WindowGeometry {
+  int x, y, width, height;
+};
+
+// The visible top-level windows of the process `pid`, as xdotool finds them.
+std::vector<std::string> VisibleWindowsOf(pid_t pid);
+std::optional<WindowGeometry> GeometryOf(const std::string& window);
+std::string NameOf(const std::string& window);
+
+struct Rgb {
+  std::uint8_t r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+// A picture of the whole screen.
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgb;  // three bytes a pixel, rows top to bottom
+  Rgb At(int x, int y) const;
+  // The pixels of a rectangle, row by row, for comparing two parts of the screen.
+  std::vector<Rgb> Region(const WindowGeometry& area) const;
+};
+
+// Takes a screenshot of the display in DISPLAY and also keeps it as a PPM file at `keepAs`.
+std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs);
