@@ -95,9 +95,11 @@ TEST(VersionReader, AnswersFromEachTestBlock) {
       {"german.elf", {"Brisol", "1.0", std::nullopt, std::nullopt}, 0x040704B0},
       {"mismatched.elf", kNoData, 0x040904E4},
       {"no_translation.elf", kNoData, std::nullopt},
+      {"short_translation.elf", kNoData, std::nullopt},
       {"strings_only.elf", kNoData, std::nullopt},
       {"special_build_no_rsrc.elf", kNoData, std::nullopt},
-      {"special_build.res", kNoData, std::nullopt},  // not an ELF file
+      {"version_test_no_rsrc", kNoData, std::nullopt},  // this program without its resources
+      {"special_build.res", kNoData, std::nullopt},     // not an ELF file
       {"missing.elf", kNoData, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -159,11 +161,12 @@ class VersionReaderPaths : public testing::Test {
   }
   void TearDown() override { fs::remove_all(base_); }
 
-  // Copies special_build.elf to `relative` under the test's folder and returns its path.
-  std::string Place(const fs::path& relative) {
+  // Copies `file` to `relative` under the test's folder and returns the copy's path.
+  std::string Place(const fs::path& relative,
+                    const std::string& file = VersionTestFile("special_build.elf")) {
     const fs::path target = base_ / relative;
     fs::create_directories(target.parent_path());
-    fs::copy_file(VersionTestFile("special_build.elf"), target);
+    fs::copy_file(file, target);
     return target.string();
   }
 
@@ -171,7 +174,9 @@ class VersionReaderPaths : public testing::Test {
 };
 
 TEST_F(VersionReaderPaths, AFolderWithANonAsciiNameKeepsTheTexts) {
-  EXPECT_EQ(AskFile(Place(fs::path("Spiele-\u00dc") / "brisol")), kSpecialBuild);
+  const Answers shipped = AskFile(RunningExecutablePath());
+  ASSERT_EQ(shipped.name, "Brisol");
+  EXPECT_EQ(AskFile(Place(fs::path("Spiele-\u00dc") / "brisol", RunningExecutablePath())), shipped);
 }
 
 // The reader asks for at most 255 characters including the terminating zero; a longer path
