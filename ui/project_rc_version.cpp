@@ -16,6 +16,8 @@ TProjectRCVersion::TProjectRCVersion(TModule* module) {
   // Owned, so it is released on every way out of the constructor.
   const std::unique_ptr<char[]> subBlock(new char[kPathBufferSize]());
 
+  // At most 255 bytes are asked for, the terminating zero included; a longer path reads as
+  // no version data.
   char path[256] = {};
   GetModuleFileNameA(module, path, 255);
   OemToCharA(path, path);
