@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,10 +83,12 @@ FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     return result;
   }
   // The file may grow while it is read; one byte past the limit is enough to notice.
-  std::vector<char> buffer(maxBytes + 1);
+  const std::size_t limit = maxBytes + 1;
+  std::string text(std::min(static_cast<std::size_t>(info.st_size) + 1, limit), '\0');
   std::size_t total = 0;
-  while (total < buffer.size()) {
-    const ssize_t got = read(file.Get(), buffer.data() + total, buffer.size() - total);
+  while (total < limit) {
+    if (total == text.size()) text.resize(std::min(text.size() * 2, limit));
+    const ssize_t got = read(file.Get(), text.data() + total, text.size() - total);
     if (got < 0) {
       if (errno == EINTR) continue;
       return result;
@@ -93,8 +97,9 @@ FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     total += static_cast<std::size_t>(got);
   }
   if (total > maxBytes) return result;
+  text.resize(total);
   result.status = FileReadStatus::kRead;
-  result.text.assign(buffer.data(), total);
+  result.text = std::move(text);
   return result;
 }
 

@@ -22,7 +22,10 @@ class TProfile {
   // Sets the entry to the base-10 text of value, creating the file, its directory, the section
   // and the entry as needed and leaving every other byte of the file as it was. The file is
   // replaced whole or not at all; a write that cannot be done is dropped silently. A file that
-  // exists but cannot be read, or that the user may not write, is never replaced.
+  // exists but cannot be read (or is too large, or no regular file), or that the user may not
+  // write, is never replaced. A symbolic link is followed: the file it names is replaced and
+  // the link stays; a link to nowhere makes the write create the file it names, when that
+  // file's directory exists.
   void WriteInt(const char* key, int value);
 
  private:
