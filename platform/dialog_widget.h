@@ -1,0 +1,36 @@
+#pragma once
+// The top-level widget of a dialog built from a template. It turns the dialog keys into
+// commands as the system's dialogs do: Escape and the close button send IDCANCEL, Enter with
+// no default button sends IDOK, and the arrow keys move the focus within a group of controls.
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "dialog_builder.h"
+
+inline constexpr int kDialogOk = 1;      // IDOK
+inline constexpr int kDialogCancel = 2;  // IDCANCEL
+
+class DialogWidget : public QDialog {
+ public:
+  using CommandHandler = std::function<void(int id)>;
+
+  DialogWidget(QWidget* owner, CommandHandler command);
+
+  // The controls in template order; a control with WS_GROUP starts a new group.
+  void SetControls(std::vector<DialogControl> controls);
+
+  // Escape and the close button; the dialog closes only if the command's handler closes it.
+  void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool MoveFocusInGroup(QWidget* from, bool forward);
+
+  CommandHandler command_;
+  std::vector<DialogControl> controls_;
+};
