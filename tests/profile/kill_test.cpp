@@ -33,7 +33,8 @@ TEST_F(KillTest, AWriterKilledAtAnyMomentLeavesAWholeFile) {
   std::mt19937 random(20261218);
   std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
   int last = 0;
-  for (int round = 0; round < 200; ++round) {
+  // 200 kills, and more on a machine too busy to let any write finish in them.
+  for (int round = 0; round < 200 || (last == 0 && round < 1000); ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) WriteForever();
