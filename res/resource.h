@@ -3,13 +3,13 @@
 // C++ code both include this file, so it holds nothing but plain numeric #defines.
 
 // Resources.
-#define IDM_MAIN 100        // the main menu and the accelerator table
-#define IDI_APP 1001        // the program's icon
-#define IDD_STATISTICS 1001 // the Statistics dialog
-#define IDD_ABOUT 22000     // the About box
-#define IDB_EMPTY 1         // an empty cell
-#define IDB_PERSON 2        // a cell holding the person's piece
-#define IDB_COMPUTER 3      // a cell holding the computer's piece
+#define IDM_MAIN 100         // the main menu and the accelerator table
+#define IDI_APP 1001         // the program's icon
+#define IDD_STATISTICS 1001  // the Statistics dialog
+#define IDD_ABOUT 22000      // the About box
+#define IDB_EMPTY 1          // an empty cell
+#define IDB_PERSON 2         // a cell holding the person's piece
+#define IDB_COMPUTER 3       // a cell holding the computer's piece
 
 // Strings.
 #define IDS_IWIN 101
