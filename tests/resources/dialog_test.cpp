@@ -15,6 +15,13 @@ constexpr std::uint16_t kButton = 0x0080;
 constexpr std::uint16_t kStatic = 0x0082;
 constexpr std::uint16_t kNoId = 0xFFFF;
 
+TemplateName Text(std::string text) {
+  return {std::nullopt, std::move(text)};
+}
+TemplateName Ordinal(std::uint16_t ordinal) {
+  return {ordinal, ""};
+}
+
 struct Control {
   std::uint16_t id;
   std::uint16_t classAtom;
@@ -47,7 +54,7 @@ void ExpectControls(const DialogTemplate& dialog, const std::vector<Control>& ex
     EXPECT_EQ(item.id, expected[i].id);
     EXPECT_EQ(item.className.ordinal, expected[i].classAtom);
     if (std::find(makersTexts.begin(), makersTexts.end(), i + 1) == makersTexts.end()) {
-      EXPECT_EQ(item.text, TemplateName{.text = expected[i].text});
+      EXPECT_EQ(item.text, Text(expected[i].text));
     }
     EXPECT_EQ(item.style, expected[i].style) << std::hex << item.style;
     EXPECT_EQ(item.extendedStyle, 0u);
@@ -108,7 +115,7 @@ TEST(AboutDialog, MatchesItsTable) {
                  },
                  {2, 3, 5, 8});
   // The icon control names the icon by number; the maker's texts have the shape they need.
-  EXPECT_EQ(dialog->items[4].text, TemplateName{.ordinal = IDI_APP});
+  EXPECT_EQ(dialog->items[4].text, Ordinal(IDI_APP));
   const std::string& product = dialog->items[1].text.text;
   EXPECT_TRUE(product.ends_with(" Brisol")) << product;
   const std::string& copyright = dialog->items[2].text.text;
@@ -130,17 +137,17 @@ TEST(DialogTemplate, ReadsNamesOrdinalsAndExtraData) {
   b.U16(0xFFFF).U16(0x82).Text(u"x").U16(0);
   const std::optional<DialogTemplate> dialog = ParseDialogTemplate(b.bytes);
   ASSERT_TRUE(dialog);
-  EXPECT_EQ(dialog->menu, TemplateName{.ordinal = 77});
-  EXPECT_EQ(dialog->className, TemplateName{.text = "MyClass"});
+  EXPECT_EQ(dialog->menu, Ordinal(77));
+  EXPECT_EQ(dialog->className, Text("MyClass"));
   EXPECT_EQ(dialog->caption, "Cap");
   EXPECT_FALSE(dialog->pointSize);
   ASSERT_EQ(dialog->items.size(), 2u);
-  EXPECT_EQ(dialog->items[0].className, TemplateName{.text = "Button"});
-  EXPECT_EQ(dialog->items[0].text, TemplateName{.ordinal = 5});
+  EXPECT_EQ(dialog->items[0].className, Text("Button"));
+  EXPECT_EQ(dialog->items[0].text, Ordinal(5));
   EXPECT_EQ(dialog->items[0].extraData, (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_EQ(dialog->items[1].x, -5);
-  EXPECT_EQ(dialog->items[1].className, TemplateName{.ordinal = 0x82});
-  EXPECT_EQ(dialog->items[1].text, TemplateName{.text = "x"});
+  EXPECT_EQ(dialog->items[1].className, Ordinal(0x82));
+  EXPECT_EQ(dialog->items[1].text, Text("x"));
 
   // One control fewer than the header counts.
   ByteBuilder shortOne = b;
