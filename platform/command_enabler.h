@@ -1,0 +1,31 @@
+#pragma once
+// Command enablers: before a menu shows, each of its items is offered to the command chain,
+// whose enabler for the item's command may enable it and set its check mark.
+
+class QAction;
+
+class TCommandEnabler {
+ public:
+  enum { Unchecked = 0, Checked = 1, Indeterminate = 2 };
+
+  explicit TCommandEnabler(unsigned id) : Id(id) {}
+  virtual ~TCommandEnabler() = default;
+
+  virtual void Enable(bool enable = true) = 0;
+  virtual void SetCheck(int state) = 0;
+
+  const unsigned Id;
+};
+
+// The enabler of a menu item: what the enabler says goes straight to the item.
+class TMenuItemEnabler : public TCommandEnabler {
+ public:
+  TMenuItemEnabler(unsigned id, QAction& item) : TCommandEnabler(id), item_(item) {}
+
+  void Enable(bool enable = true) override;
+  // Checked shows the check mark; Unchecked and Indeterminate show none.
+  void SetCheck(int state) override;
+
+ private:
+  QAction& item_;
+};

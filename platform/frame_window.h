@@ -1,0 +1,49 @@
+#pragma once
+// Frame windows: a top-level window with a menu bar slot and a client window that fills the
+// rest. A command from the menu goes to the client first, then the frame, then the
+// application; the enablers of a menu's items are asked in the same order before it shows.
+// The frame's element is a QMainWindow, whose menu bar the shell fills. When the main window
+// closes, the application's run ends.
+
+#include <cstdint>
+
+#include "window.h"
+
+class QMenuBar;
+
+class TFrameWindow : public TWindow {
+ public:
+  // A frame with `clientWnd` as client (which the frame then owns), or none.
+  TFrameWindow(TWindow* parent, const char* title = nullptr, TWindow* clientWnd = nullptr,
+               TModule* module = nullptr);
+
+  TWindow* GetClientWindow() const { return client_; }
+
+  // Sends command `id` along the chain client, frame, application; false when nobody
+  // handles it, in which case nothing happened.
+  bool RouteCommand(unsigned id);
+  // Offers `ce` to the same chain; false when nobody has an enabler or handler for it, in
+  // which case the item stays as it is.
+  bool RouteCommandEnable(TCommandEnabler& ce);
+
+  // The element's menu bar; null before Create.
+  QMenuBar* MenuBar() const;
+
+  // Creates the children's elements and puts the client's into the client area.
+  void SetupWindow() override;
+
+ protected:
+  // A QMainWindow with the caption, title-bar buttons and sizing border that Attr.Style
+  // asks for, at Attr.W by Attr.H.
+  QWidget* CreateHandle(QWidget* parentWidget) override;
+
+ private:
+  TWindow* client_;
+};
+
+// A frame that may carry decorations around its client; the program adds none.
+class TDecoratedFrame : public TFrameWindow {
+ public:
+  TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd,
+                  bool trackMenuSelection = false, TModule* module = nullptr);
+};

@@ -1,0 +1,120 @@
+#pragma once
+// A window of the program. The C++ object exists before its interface element, a QWidget that
+// Create builds; Create then runs SetupWindow, which creates the elements of the children.
+// The element forwards painting and left-button presses to the object's virtual handlers.
+// A window owns its child windows and deletes them with itself.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gdi.h"
+#include "response_table.h"
+
+class QWidget;
+class TApplication;
+class TModule;
+
+// System cursors, for SetCursor with no module.
+#define IDC_ARROW 32512u
+#define IDC_WAIT 32514u
+
+// Key and button state that comes with a mouse message.
+#define MK_LBUTTON 0x0001u
+#define MK_RBUTTON 0x0002u
+#define MK_SHIFT 0x0004u
+#define MK_CONTROL 0x0008u
+#define MK_MBUTTON 0x0010u
+
+// Show states.
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOW 5
+#define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SW_RESTORE 9
+#define SW_SHOWDEFAULT 10
+
+// What the element is created with.
+struct TWindowAttr {
+  std::uint32_t Style = 0;  // window style bits; frames apply the ones a top-level window has
+  int W = 0;                // initial outer width and height; 0 leaves them to the system
+  int H = 0;
+};
+
+class TWindow : public TEventHandler {
+ public:
+  // A window with `parent` (which then owns it) or none, `title`, and the module its
+  // resources come from (the application's when null).
+  TWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
+  ~TWindow() override;
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+
+  // Builds the interface element inside the parent's and runs SetupWindow. The parent's
+  // element must exist. Does nothing when the element exists already.
+  virtual bool Create();
+  // Destroys the interface elements of the window and its children, if they exist; the
+  // objects live on. `retVal` is for windows that end a modal run with it.
+  virtual void Destroy(int retVal = 0);
+
+  // The interface element, null before Create and after Destroy.
+  QWidget* GetHandle() const { return handle_; }
+  bool IsWindow() const { return handle_ != nullptr; }
+  // Shows or hides the element as a show state (SW_...) says.
+  void Show(int cmdShow);
+
+  TWindow* GetParent() const { return parent_; }
+  // Moves the window (and the ownership of it) to `newParent`, or to none.
+  void SetParent(TWindow* newParent);
+  const std::vector<TWindow*>& Children() const { return children_; }
+
+  TApplication* GetApplication() const;
+  TModule* GetModule() const;
+  const std::string& GetTitle() const { return title_; }
+
+  // Runs once the element exists, before it is first shown: creates the children's elements.
+  // Derived windows run the base's first.
+  virtual void SetupWindow();
+  // Draws the part `rect` of the client area; `erase` says whether the background was
+  // cleared first.
+  virtual void Paint(TDC& dc, bool erase, TRect& rect);
+  // A left-button press at `point` in client coordinates, with the MK_ key state. The base
+  // handling adds nothing to what the window system does.
+  virtual void EvLButtonDown(unsigned modKeys, const TPoint& point);
+  // Whether the window may close now; asked when the window system asks the element to close.
+  virtual bool CanClose() { return true; }
+
+  // Marks `rect` for repainting the next time messages are dispatched; with `erase` the
+  // background is cleared before Paint runs.
+  void InvalidateRect(const TRect& rect, bool erase = true);
+  void Invalidate(bool erase = true);
+
+  // Gives the window the system cursor `resId` (IDC_ARROW, IDC_WAIT) while the pointer is over
+  // it; the window system is told at once, so the cursor shows even if the program then
+  // computes without dispatching messages. `module` must be null: the program has no cursor
+  // resources. False when the window has no element or the cursor is unknown.
+  bool SetCursor(TModule* module, unsigned resId);
+
+  TWindowAttr Attr;
+
+ protected:
+  // Makes the interface element inside `parentWidget` (none for a top-level window).
+  virtual QWidget* CreateHandle(QWidget* parentWidget);
+
+ private:
+  friend class TWindowWidget;
+  // The element's paint event, with the update rectangle and the pending erase request.
+  void DispatchPaint(QWidget& widget, const TRect& rect);
+
+  TWindow* parent_;
+  std::string title_;
+  TModule* module_;
+  QWidget* handle_ = nullptr;
+  std::vector<TWindow*> children_;
+  bool eraseRequested_ = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The board window: draws the 8 by 8 board from three cell pictures, takes the person's
+// clicks as moves, runs the computer's turn, announces and records each result and starts
+// the next game. It also owns the level and the counters of this run's results.
+
+#include <memory>
+
+#include "engine/engine.h"
+#include "window.h"
+
+class TBitmap;
+
+// The engine call the computer's moves go through: ChooseMove, unless a test puts another
+// chooser here.
+using TMoveChooser = int (*)(char piece, char* board, int pieceCount, int depthLimit);
+extern TMoveChooser ComputerMoveChooser;
+
+class TBrisolWindow : public TWindow {
+ public:
+  TBrisolWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
+  ~TBrisolWindow() override;
+
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+  void SetupWindow() override;
+  void EvLButtonDown(unsigned modKeys, const TPoint& point) override;
+
+  bool HandleCommand(unsigned id) override;
+  bool HandleCommandEnable(TCommandEnabler& ce) override;
+
+  // This run's results; the Statistics dialog reads them and clears them.
+  int SessionYouWon;
+  int SessionDrawn;
+  int SessionIWon;
+
+ private:
+  friend struct TBrisolWindowTestAccess;
+  static const TResponseTable<TBrisolWindow> ResponseTable;
+
+  void NewGame();
+  void ComputerMove();
+  // Records a result in the file and in `counter`, shows string `textId` as a box of `type`,
+  // and starts the next game.
+  void AnnounceResult(const char* key, int& counter, unsigned textId, unsigned type);
+  void InvalidateCell(int cell);
+  void ShowWaitCursor(bool wait);
+
+  void CmBeginner();
+  void CmIntermediate();
+  void CmExpert();
+  void CeBeginner(TCommandEnabler& ce);
+  void CeIntermediate(TCommandEnabler& ce);
+  void CeExpert(TCommandEnabler& ce);
+
+  // The cell pictures, none when they could not be loaded.
+  std::unique_ptr<TBitmap> PersonBitmap;
+  std::unique_ptr<TBitmap> ComputerBitmap;
+  std::unique_ptr<TBitmap> EmptyBitmap;
+  Board Cells;
+  bool Busy;
+  bool ComputerFirst;
+  int PieceCount;
+  bool GameOver;
+  int Level;
+};
