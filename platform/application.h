@@ -76,6 +76,7 @@ class TApplication : public TModule, public TEventHandler {
 
   std::unique_ptr<QApplication> qtApplication_;
   std::string name_;
+  TModule*& gModule_;
   TFrameWindow* mainWindow_ = nullptr;
   bool quitRequested_ = false;
   int quitCode_ = 0;

@@ -1,0 +1,96 @@
+#include "frame_window.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+
+#include "application.h"
+
+namespace {
+
+// The style bits of a top-level window that a Qt window can follow.
+constexpr std::uint32_t kOverlappedWindow = 0x00CF0000;  // caption, system menu, sizing, both boxes
+constexpr std::uint32_t kVisible = 0x10000000;
+constexpr std::uint32_t kClipChildren = 0x02000000;
+constexpr std::uint32_t kCaption = 0x00C00000;
+constexpr std::uint32_t kSysMenu = 0x00080000;
+constexpr std::uint32_t kThickFrame = 0x00040000;
+constexpr std::uint32_t kMinimizeBox = 0x00020000;
+constexpr std::uint32_t kMaximizeBox = 0x00010000;
+
+Qt::WindowFlags FlagsOf(std::uint32_t style) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  if ((style & kCaption) == kCaption) flags |= Qt::WindowTitleHint;
+  if (style & kSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (style & kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  if (style & kMaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+// The element of a frame. Closing it ends the application's run when it is the main window.
+class TFrameWidget : public QMainWindow {
+ public:
+  TFrameWidget(TFrameWindow* owner, QWidget* parent, Qt::WindowFlags flags)
+      : QMainWindow(parent, flags), owner_(owner) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (!owner_->CanClose()) {
+      event->ignore();
+      return;
+    }
+    event->accept();
+    TApplication* application = owner_->GetApplication();
+    if (application && application->GetMainWindow() == owner_) application->PostQuitMessage(0);
+  }
+
+ private:
+  TFrameWindow* owner_;
+};
+
+}  // namespace
+
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd, TModule* module)
+    : TWindow(parent, title, module), client_(clientWnd) {
+  Attr.Style = kOverlappedWindow | kVisible | kClipChildren;
+  if (client_) client_->SetParent(this);
+}
+
+QWidget* TFrameWindow::CreateHandle(QWidget* parentWidget) {
+  auto* frame = new TFrameWidget(this, parentWidget, FlagsOf(Attr.Style));
+  // Without a sizing border the frame keeps the size it is created with.
+  if ((Attr.Style & kThickFrame) == 0 && Attr.W > 0 && Attr.H > 0) {
+    frame->setFixedSize(Attr.W, Attr.H);
+  }
+  return frame;
+}
+
+void TFrameWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  auto* frame = qobject_cast<QMainWindow*>(GetHandle());
+  if (frame && client_ && client_->GetHandle()) frame->setCentralWidget(client_->GetHandle());
+  SetupFrameParts();
+}
+
+QMenuBar* TFrameWindow::MenuBar() const {
+  auto* frame = qobject_cast<QMainWindow*>(GetHandle());
+  return frame ? frame->menuBar() : nullptr;
+}
+
+bool TFrameWindow::RouteCommand(unsigned id) {
+  if (client_ && client_->HandleCommand(id)) return true;
+  if (HandleCommand(id)) return true;
+  TApplication* application = GetApplication();
+  return application && application->HandleCommand(id);
+}
+
+bool TFrameWindow::RouteCommandEnable(TCommandEnabler& ce) {
+  if (client_ && client_->HandleCommandEnable(ce)) return true;
+  if (HandleCommandEnable(ce)) return true;
+  TApplication* application = GetApplication();
+  return application && application->HandleCommandEnable(ce);
+}
+
+// The program's frame carries no decorations, so menu selections are not tracked anywhere.
+TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd, bool,
+                                 TModule* module)
+    : TFrameWindow(parent, title, clientWnd, module) {}

@@ -1,0 +1,244 @@
+#include "brisol_window.h"
+
+#include <string>
+
+#include "application.h"
+#include "gdi.h"
+#include "res/resource.h"
+#include "results_store.h"
+
+TMoveChooser ComputerMoveChooser = ChooseMove;
+
+namespace {
+
+constexpr int kCellSize = 24;
+constexpr int kBoardCells = 8;
+constexpr char kPerson = 'B';
+constexpr char kComputer = 'W';
+constexpr char kBlank = ' ';
+
+TRect CellRect(int cell) {
+  const int left = cell / kBoardCells * kCellSize;
+  const int top = cell % kBoardCells * kCellSize;
+  return TRect(left, top, left + kCellSize, top + kCellSize);
+}
+
+// The search depth of a level. A level the file holds that is none of the three is searched
+// as the default level is, so it cannot make the computer think for minutes.
+int DepthLimit(int level) {
+  switch (level) {
+    case 0:
+      return 0;
+    case 2:
+      return 3;
+    default:
+      return 1;
+  }
+}
+
+}  // namespace
+
+const TResponseTable<TBrisolWindow> TBrisolWindow::ResponseTable = {
+    {CM_NEWGAME, &TBrisolWindow::NewGame},
+    {CM_BEGINNER, &TBrisolWindow::CmBeginner, &TBrisolWindow::CeBeginner},
+    {CM_INTERMEDIATE, &TBrisolWindow::CmIntermediate, &TBrisolWindow::CeIntermediate},
+    {CM_EXPERT, &TBrisolWindow::CmExpert, &TBrisolWindow::CeExpert},
+};
+
+bool TBrisolWindow::HandleCommand(unsigned id) {
+  return ResponseTable.Command(*this, id) || TWindow::HandleCommand(id);
+}
+
+bool TBrisolWindow::HandleCommandEnable(TCommandEnabler& ce) {
+  return ResponseTable.CommandEnable(*this, ce) || TWindow::HandleCommandEnable(ce);
+}
+
+TBrisolWindow::TBrisolWindow(TWindow* parent, const char* title, TModule* module)
+    : TWindow(parent, title, module) {
+  // The first NewGame sets up the position; until then the board is empty.
+  Cells.fill(kBlank);
+  PieceCount = 0;
+  // The pictures are made once, with the desktop's 3-D colours as they are now. Any failure
+  // here leaves the window without pictures and ends the run.
+  try {
+    TDib emptyDib(*GetApplication(), IDB_EMPTY);
+    TDib personDib(*GetApplication(), IDB_PERSON);
+    TDib computerDib(*GetApplication(), IDB_COMPUTER);
+    const unsigned allColours =
+        TDib::MapFace | TDib::MapText | TDib::MapShadow | TDib::MapHighlight | TDib::MapFrame;
+    emptyDib.MapUIColors(allColours);
+    personDib.MapUIColors(allColours);
+    computerDib.MapUIColors(allColours);
+    EmptyBitmap = std::make_unique<TBitmap>(emptyDib);
+    PersonBitmap = std::make_unique<TBitmap>(personDib);
+    ComputerBitmap = std::make_unique<TBitmap>(computerDib);
+  } catch (...) {
+    // The element does not exist yet, so the box has no owner and blocks the application.
+    GetApplication()->MessageBox(nullptr, "Unable to load bitmaps.", nullptr, MB_OK);
+    GetApplication()->PostQuitMessage(0);
+    EmptyBitmap.reset();
+    PersonBitmap.reset();
+    ComputerBitmap.reset();
+  }
+  Level = LoadLevel();
+  ComputerFirst = true;
+  GameOver = true;
+  Busy = false;
+  SessionYouWon = 0;
+  SessionDrawn = 0;
+  SessionIWon = 0;
+}
+
+TBrisolWindow::~TBrisolWindow() {
+  Destroy(0);
+}
+
+void TBrisolWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  NewGame();
+}
+
+void TBrisolWindow::Paint(TDC& dc, bool, TRect& rect) {
+  if (!PersonBitmap || !ComputerBitmap || !EmptyBitmap) return;
+  TMemoryDC personDC(*PersonBitmap);
+  TMemoryDC computerDC(*ComputerBitmap);
+  TMemoryDC emptyDC(*EmptyBitmap);
+  for (int cell = 0; cell < kBoardCells * kBoardCells; ++cell) {
+    const TRect cellRect = CellRect(cell);
+    // A cell that only touches the edge of the update rectangle is left alone.
+    if (cellRect.right > rect.left && cellRect.left < rect.right && cellRect.bottom > rect.top &&
+        cellRect.top < rect.bottom) {
+      const TDC& picture = Cells[static_cast<std::size_t>(cell)] == kPerson     ? personDC
+                           : Cells[static_cast<std::size_t>(cell)] == kComputer ? computerDC
+                                                                                : emptyDC;
+      dc.BitBlt(cellRect.left, cellRect.top, kCellSize, kCellSize, picture, 0, 0, SRCCOPY);
+    }
+  }
+}
+
+// The person's move.
+void TBrisolWindow::EvLButtonDown(unsigned modKeys, const TPoint& point) {
+  if (Busy) return;
+  TWindow::EvLButtonDown(modKeys, point);
+  // Points left of or above the board divide to 0 and must not land on its first cells.
+  if (point.x < 0 || point.y < 0) return;
+  const int column = point.x / kCellSize;
+  const int row = point.y / kCellSize;
+  if (column >= kBoardCells || row >= kBoardCells) return;
+  const int cell = column * kBoardCells + row;
+  if (Cells[static_cast<std::size_t>(cell)] != kBlank) return;
+
+  Cells[static_cast<std::size_t>(cell)] = kPerson;
+  ++PieceCount;
+  InvalidateCell(cell);
+  Busy = true;
+  // The person's piece reaches the screen before the computer starts to think; clicks and
+  // New dispatched here find the window busy.
+  GetApplication()->PumpWaitingMessages();
+
+  if (IsWinningCell(cell, Cells.data())) {
+    AnnounceResult(kYouWon, SessionYouWon, IDS_YOUWIN, MB_OK);
+    return;
+  }
+  if (PieceCount == kBoardCells * kBoardCells) {
+    AnnounceResult(kDrawn, SessionDrawn, IDS_DRAW, MB_ICONEXCLAMATION);
+    return;
+  }
+  ShowWaitCursor(true);
+  ComputerMove();
+  Busy = false;
+  ShowWaitCursor(false);
+}
+
+void TBrisolWindow::NewGame() {
+  if (Busy) return;
+  if (!GameOver) {
+    const std::string question = GetApplication()->LoadString(IDS_CONFIRMNEWGAME);
+    if (GetApplication()->MessageBox(this, question.c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) ==
+        IDNO) {
+      return;
+    }
+  }
+  GameOver = false;
+  Cells.fill(kBlank);
+  PieceCount = 0;
+  Invalidate(false);
+  if (ComputerFirst) {
+    Busy = true;
+    ShowWaitCursor(true);
+    ComputerMove();
+    Busy = false;
+    ShowWaitCursor(false);
+  }
+  ComputerFirst = !ComputerFirst;
+}
+
+void TBrisolWindow::ComputerMove() {
+  // The engine plays its trial moves on a copy, so the window's position never changes
+  // half-way.
+  Board scratch = Cells;
+  const int cell = ComputerMoveChooser(kComputer, scratch.data(), PieceCount, DepthLimit(Level));
+  if (cell < 0 || cell >= kBoardCells * kBoardCells ||
+      Cells[static_cast<std::size_t>(cell)] != kBlank) {
+    const std::string text = GetApplication()->LoadString(IDS_ILLEGALMOVE);
+    GetApplication()->MessageBox(this, text.c_str(), nullptr, MB_ICONEXCLAMATION);
+    return;
+  }
+  Cells[static_cast<std::size_t>(cell)] = kComputer;
+  ++PieceCount;
+  InvalidateCell(cell);
+  if (IsWinningCell(cell, Cells.data())) {
+    AnnounceResult(kIWon, SessionIWon, IDS_IWIN, MB_ICONEXCLAMATION);
+  } else if (PieceCount == kBoardCells * kBoardCells) {
+    AnnounceResult(kDrawn, SessionDrawn, IDS_DRAW, MB_ICONEXCLAMATION);
+  }
+}
+
+void TBrisolWindow::AnnounceResult(const char* key, int& counter, unsigned textId, unsigned type) {
+  AddResult(key);
+  ++counter;
+  const std::string text = GetApplication()->LoadString(textId);
+  GetApplication()->MessageBox(this, text.c_str(), nullptr, type);
+  // Busy is cleared first, so the next game is never refused.
+  GameOver = true;
+  Busy = false;
+  NewGame();
+}
+
+void TBrisolWindow::InvalidateCell(int cell) {
+  InvalidateRect(CellRect(cell), false);
+}
+
+// The wait cursor goes on the main window, whose client area the board fills.
+void TBrisolWindow::ShowWaitCursor(bool wait) {
+  TWindow* mainWindow = GetApplication()->GetMainWindow();
+  (mainWindow ? mainWindow : this)->SetCursor(nullptr, wait ? IDC_WAIT : IDC_ARROW);
+}
+
+// The level commands change the level first and write it second; the game goes on.
+void TBrisolWindow::CmBeginner() {
+  Level = 0;
+  SaveLevel(0);
+}
+
+void TBrisolWindow::CmIntermediate() {
+  Level = 1;
+  SaveLevel(1);
+}
+
+void TBrisolWindow::CmExpert() {
+  Level = 2;
+  SaveLevel(2);
+}
+
+void TBrisolWindow::CeBeginner(TCommandEnabler& ce) {
+  ce.SetCheck(Level == 0 ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
+}
+
+void TBrisolWindow::CeIntermediate(TCommandEnabler& ce) {
+  ce.SetCheck(Level == 1 ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
+}
+
+void TBrisolWindow::CeExpert(TCommandEnabler& ce) {
+  ce.SetCheck(Level == 2 ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
+}
