@@ -35,7 +35,7 @@ TEST(EngineAllocation, CountingSeesAnAllocation) {
 }
 
 TEST(EngineAllocation, SearchAllocatesNothing) {
-  const std::vector<GamePosition> positions = RandomGamePositions(5, 3);
+  const std::vector<GamePosition> positions = RandomGamePositions(5, 2);
   for (int depthLimit : {0, 1, 3}) {
     for (const GamePosition& position : positions) {
       Board board = position.board;

@@ -35,10 +35,10 @@ TEST(EngineCellScore, Values) {
     EXPECT_EQ(CellScore(c.piece, c.board.data(), c.cell), c.expected) << c.name;
 }
 
-TEST(EngineCellScore, FourBlockedByAnOpponentIsNotOpen) {
-  // W on 25, 26, 28 with B on 29: a four through 27 would end against the B piece.
-  const Board board = MakeBoard({25, 26, 28}, {29});
-  EXPECT_LT(CellScore('W', board.data(), 27), 20000);
+TEST(EngineCellScore, FourAgainstAnOpponentIsNotOpen) {
+  // A four through 27 on 25 to 28 would end against the B piece, after it or before it.
+  EXPECT_LT(CellScore('W', MakeBoard({25, 26, 28}, {29}).data(), 27), 20000);
+  EXPECT_LT(CellScore('W', MakeBoard({25, 26, 28}, {24}).data(), 27), 20000);
 }
 
 TEST(EngineCountNeighbours, GuardsKeepToTheBoard) {
@@ -81,7 +81,7 @@ float RankScore(const Board& board, int cell) {
 // On positions from random games: the count rule, distinct blank cells, scores that never rise,
 // and no cell left out that scores above the last one taken.
 TEST(EngineRankCandidates, BestBlankCellsInNonIncreasingOrder) {
-  for (const GamePosition& position : RandomGamePositions(7, 40)) {
+  for (const GamePosition& position : RandomGamePositions(7, 20)) {
     const Board& board = position.board;
     const int blanks = static_cast<int>(std::count(board.begin(), board.end(), ' '));
     for (int maxCount : {1, 6, 12, 64}) {

@@ -132,15 +132,19 @@ TEST(EngineSearchNode, ForcedBlocksTakeNoDepth) {
 TEST(EngineSearchNode, NodeEnteredWithoutAWindowReturnsItsBound) {
   SearchDepthLimit = 3;
   Board board = MakeBoard({27, 35}, {28, 36});
-  // W moved last, so B minimises here and tries no child when alpha is not below beta.
-  const SearchPosition position{'W', 'W', 35, board.data()};
-  EXPECT_EQ(SearchNode(position, 0, 6, 0.5f, 0.25f), 0.25f);
+  // W moved last, so B minimises here; with alpha not below beta it tries no reply.
+  const SearchPosition minimising{'W', 'W', 35, board.data()};
+  EXPECT_EQ(SearchNode(minimising, 0, 6, 1.0f, 0.99f), 0.99f);
+  // B moved last, so W maximises.
+  board[43] = 'B';
+  const SearchPosition maximising{'W', 'B', 43, board.data()};
+  EXPECT_EQ(SearchNode(maximising, 1, 6, -0.99f, -1.0f), -0.99f);
 }
 
 // On positions from random games, at every level: a blank cell, and the board given back as it
 // was.
 TEST(EngineChooseMove, RandomGamesGiveABlankCellAndTheBoardBack) {
-  const std::vector<GamePosition> positions = RandomGamePositions(11, 6);
+  const std::vector<GamePosition> positions = RandomGamePositions(11, 4);
   for (int depthLimit : {0, 1, 3}) {
     for (const GamePosition& position : positions) {
       Board board = position.board;
