@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -32,7 +33,8 @@ inline constexpr std::uint32_t SS_NOPREFIX = 0x80;
 struct DialogControl {
   int id;  // the template's id, -1 for none
   std::uint32_t style;
-  QWidget* widget;  // a QPushButton or a StaticControl, child of the dialog
+  // A QPushButton or a StaticControl, child of the dialog; null once it has been destroyed.
+  QPointer<QWidget> widget;
 };
 
 struct BuiltDialog {

@@ -23,11 +23,18 @@ DialogWidget::DialogWidget(QWidget* owner, CommandHandler command)
 
 void DialogWidget::SetControls(std::vector<DialogControl> controls) {
   controls_ = std::move(controls);
-  for (const DialogControl& control : controls_) control.widget->installEventFilter(this);
+  for (const DialogControl& control : controls_) {
+    if (control.widget) control.widget->installEventFilter(this);
+  }
 }
 
 void DialogWidget::reject() {
-  command_(kDialogCancel);
+  command_(IDCANCEL);
+}
+
+void DialogWidget::setVisible(bool visible) {
+  if (visible && !mayShow_) return;
+  QDialog::setVisible(visible);
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
@@ -39,7 +46,7 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
       return button && button->isDefault() && button->isVisible() && button->isEnabled();
     });
     if (!hasDefault) {
-      command_(kDialogOk);
+      command_(IDOK);
       return;
     }
   }
@@ -78,7 +85,7 @@ bool DialogWidget::MoveFocusInGroup(QWidget* from, bool forward) {
   for (auto step = 1; step < size; ++step) {
     const auto next = forward ? (index + step) % size : (index - step + size) % size;
     QWidget* widget = first[next].widget;
-    if (CanTakeFocus(widget)) {
+    if (widget && CanTakeFocus(widget)) {
       widget->setFocus(Qt::TabFocusReason);
       return true;
     }

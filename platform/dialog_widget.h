@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "dialog_builder.h"
-
-inline constexpr int kDialogOk = 1;      // IDOK
-inline constexpr int kDialogCancel = 2;  // IDCANCEL
+#include "message_box.h"
 
 class DialogWidget : public QDialog {
  public:
@@ -24,6 +22,11 @@ class DialogWidget : public QDialog {
   // Escape and the close button; the dialog closes only if the command's handler closes it.
   void reject() override;
 
+  // The window shows only once its run has begun, so whatever shows it earlier (the creation
+  // of a window inside a parent shows it at once) waits until the dialog has set itself up.
+  void AllowShow() { mayShow_ = true; }
+  void setVisible(bool visible) override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,4 +36,5 @@ class DialogWidget : public QDialog {
 
   CommandHandler command_;
   std::vector<DialogControl> controls_;
+  bool mayShow_ = false;
 };

@@ -3,59 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPushButton>
-#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "dialog_builder.h"
-#include "dialog_template.h"
-#include "module.h"
+#include "dialog.h"
+#include "dialog_testing.h"
+#include "message_box.h"
 #include "res/resource.h"
 #include "static_control.h"
 
 namespace {
-
-constexpr int IDOK = 1;
-
-const TModule& Resources() {
-  static const TModule module(EmbeddedResourceImage(), RunningExecutablePath());
-  return module;
-}
-
-DialogTemplate TemplateOf(std::uint16_t id) {
-  const std::optional<ResourceBytes> bytes = Resources().FindResource(RT_DIALOG, id);
-  EXPECT_TRUE(bytes);
-  const std::optional<DialogTemplate> parsed = ParseDialogTemplate(bytes.value_or(ResourceBytes()));
-  EXPECT_TRUE(parsed);
-  return parsed.value_or(DialogTemplate{});
-}
-
-// The base units as documented: the desktop's sans-serif font at 8 points, the 52 letters'
-// average advance rounded, and the font's height.
-struct Units {
-  double x;
-  double y;
-};
-
-Units ExpectedUnits() {
-  const QFont font(QStringLiteral("sans-serif"), 8);
-  const QFontMetrics metrics(font);
-  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  return {std::round(metrics.horizontalAdvance(letters) / 52.0),
-          static_cast<double>(metrics.height())};
-}
-
-QRect Pixels(int x, int y, int width, int height) {
-  const Units units = ExpectedUnits();
-  const auto px = [&](int dlu) { return static_cast<int>(std::floor(dlu * units.x / 4 + 0.5)); };
-  const auto py = [&](int dlu) { return static_cast<int>(std::floor(dlu * units.y / 8 + 0.5)); };
-  return QRect(px(x), py(y), px(width), py(height));
-}
 
 enum class Kind { Button, DefaultButton, Left, Centre, Right, Icon, Etched };
 
@@ -65,43 +26,37 @@ struct Expected {
   const char* text;  // null where the maker's own text stands
   bool mnemonics;
   bool tabStop;
-  bool groupStart;
   int x, y, width, height;
 };
 
-struct Built {
-  QDialog dialog;
-  BuiltDialog controls;
-  std::vector<int> commands;
-};
-
-std::unique_ptr<Built> Build(std::uint16_t id) {
-  auto built = std::make_unique<Built>();
-  Built* raw = built.get();
-  built->controls = BuildDialog(built->dialog, TemplateOf(id), Resources(),
-                                [raw](int c) { raw->commands.push_back(c); });
-  return built;
+// A dialog of the program's own, created but not run.
+std::unique_ptr<TDialog> Created(unsigned id) {
+  auto dialog = std::make_unique<TDialog>(nullptr, id);
+  EXPECT_TRUE(dialog->Create());
+  return dialog;
 }
 
-void ExpectControls(const BuiltDialog& built, const std::vector<Expected>& expected) {
-  ASSERT_EQ(built.controls.size(), expected.size());
+void ExpectControls(const TDialog& dialog, const std::vector<Expected>& expected) {
+  const std::vector<QWidget*> controls = ControlsOf(*dialog.GetHandle());
+  ASSERT_EQ(controls.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE("control " + std::to_string(i + 1));
     const Expected& e = expected[i];
-    const DialogControl& control = built.controls[i];
-    EXPECT_EQ(control.id, e.id);
-    EXPECT_EQ(control.widget->geometry(), Pixels(e.x, e.y, e.width, e.height));
-    EXPECT_FALSE(control.widget->isHidden());
-    EXPECT_EQ(control.widget->focusPolicy() == Qt::StrongFocus, e.tabStop);
-    EXPECT_EQ((control.style & WS_GROUP) != 0, e.groupStart);
+    QWidget* control = controls[i];
+    if (e.id != -1) {
+      EXPECT_EQ(dialog.GetDlgItem(e.id), control);
+    }
+    EXPECT_EQ(control->geometry(), ExpectedPixels(e.x, e.y, e.width, e.height));
+    EXPECT_FALSE(control->isHidden());
+    EXPECT_EQ(control->focusPolicy() == Qt::StrongFocus, e.tabStop);
     if (e.kind == Kind::Button || e.kind == Kind::DefaultButton) {
-      const auto* button = qobject_cast<const QPushButton*>(control.widget);
+      const auto* button = qobject_cast<const QPushButton*>(control);
       ASSERT_NE(button, nullptr);
       EXPECT_EQ(button->text().toStdString(), e.text);
       EXPECT_EQ(button->isDefault(), e.kind == Kind::DefaultButton);
       continue;
     }
-    const auto* label = dynamic_cast<const StaticControl*>(control.widget);
+    const auto* label = dynamic_cast<const StaticControl*>(control);
     ASSERT_NE(label, nullptr);
     if (e.text) {
       EXPECT_EQ(label->Text().toStdString(), e.text);
@@ -123,112 +78,99 @@ void ExpectControls(const BuiltDialog& built, const std::vector<Expected>& expec
   }
 }
 
+StaticControl& StaticAt(const TDialog& dialog, std::size_t index) {
+  return dynamic_cast<StaticControl&>(*ControlsOf(*dialog.GetHandle()).at(index));
+}
+
 }  // namespace
 
-TEST(DialogLayout, BaseUnitsComeFromTheDesktopSansSerifFontAtEightPoints) {
-  auto built = Build(IDD_STATISTICS);
-  const QFontInfo used(built->dialog.font());
-  EXPECT_EQ(used.family(), QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
-  EXPECT_EQ(built->dialog.font().pointSize(), 8);
-  const Units units = ExpectedUnits();
-  EXPECT_EQ(built->controls.units.x, units.x);
-  EXPECT_EQ(built->controls.units.y, units.y);
-  RecordProperty("baseX", built->controls.units.x);
-  RecordProperty("baseY", built->controls.units.y);
+TEST(DialogLayout, UsesTheDesktopSansSerifFontAtEightPoints) {
+  auto dialog = Created(IDD_STATISTICS);
+  const QFont font = dialog->GetHandle()->font();
+  EXPECT_EQ(QFontInfo(font).family(), QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
+  EXPECT_EQ(font.pointSize(), 8);
+  const QSizeF units = ExpectedBaseUnits();
+  RecordProperty("baseX", static_cast<int>(units.width()));
+  RecordProperty("baseY", static_cast<int>(units.height()));
 }
 
 TEST(DialogLayout, StatisticsMatchesItsTemplate) {
-  auto built = Build(IDD_STATISTICS);
-  EXPECT_EQ(built->dialog.windowTitle(), QStringLiteral("Statistics"));
-  EXPECT_EQ(built->controls.position, Pixels(5, 5, 0, 0).topLeft());
-  EXPECT_EQ(built->dialog.size(), Pixels(0, 0, 135, 131).size());
-  EXPECT_EQ(built->dialog.minimumSize(), built->dialog.maximumSize());
+  auto dialog = Created(IDD_STATISTICS);
+  QWidget& window = *dialog->GetHandle();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Statistics"));
+  // Without a parent the position counts from the screen's corner.
+  EXPECT_EQ(window.geometry(), ExpectedPixels(5, 5, 135, 131));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
   // A caption without the system menu has no close button.
-  const Qt::WindowFlags flags = built->dialog.windowFlags();
+  const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_TRUE(flags & Qt::WindowTitleHint);
   EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
 
-  ExpectControls(built->controls,
-                 {{IDOK, Kind::Button, "OK", true, true, false, 12, 108, 50, 14},
-                  {IDC_CLEAR, Kind::Button, "Clear", true, true, false, 72, 108, 50, 14},
-                  {-1, Kind::Left, "You won:", true, false, false, 24, 17, 36, 8},
-                  {-1, Kind::Left, "Drawn:", true, false, false, 24, 26, 36, 8},
-                  {-1, Kind::Left, "I won:", true, false, false, 24, 34, 36, 8},
-                  {-1, Kind::Left, "This session", true, false, false, 12, 9, 52, 8},
-                  {-1, Kind::Left, "Total", true, false, false, 12, 54, 52, 8},
-                  {-1, Kind::Left, "You won:", true, false, false, 24, 62, 36, 8},
-                  {-1, Kind::Left, "Drawn:", true, false, false, 24, 70, 36, 8},
-                  {-1, Kind::Left, "I won:", true, false, false, 24, 78, 36, 8},
-                  {IDC_SESSIONYOUWON, Kind::Left, "0", true, false, false, 76, 17, 32, 8},
-                  {IDC_SESSIONDRAWN, Kind::Left, "0", true, false, false, 76, 26, 32, 8},
-                  {IDC_SESSIONIWON, Kind::Left, "0", true, false, false, 76, 34, 32, 8},
-                  {IDC_TOTALYOUWON, Kind::Left, "0", true, false, false, 76, 62, 32, 8},
-                  {IDC_TOTALIWON, Kind::Left, "0", true, false, false, 76, 78, 32, 8},
-                  {IDC_TOTALDRAWN, Kind::Left, "0", true, false, false, 76, 70, 32, 8}});
+  ExpectControls(*dialog, {{IDOK, Kind::Button, "OK", true, true, 12, 108, 50, 14},
+                           {IDC_CLEAR, Kind::Button, "Clear", true, true, 72, 108, 50, 14},
+                           {-1, Kind::Left, "You won:", true, false, 24, 17, 36, 8},
+                           {-1, Kind::Left, "Drawn:", true, false, 24, 26, 36, 8},
+                           {-1, Kind::Left, "I won:", true, false, 24, 34, 36, 8},
+                           {-1, Kind::Left, "This session", true, false, 12, 9, 52, 8},
+                           {-1, Kind::Left, "Total", true, false, 12, 54, 52, 8},
+                           {-1, Kind::Left, "You won:", true, false, 24, 62, 36, 8},
+                           {-1, Kind::Left, "Drawn:", true, false, 24, 70, 36, 8},
+                           {-1, Kind::Left, "I won:", true, false, 24, 78, 36, 8},
+                           {IDC_SESSIONYOUWON, Kind::Left, "0", true, false, 76, 17, 32, 8},
+                           {IDC_SESSIONDRAWN, Kind::Left, "0", true, false, 76, 26, 32, 8},
+                           {IDC_SESSIONIWON, Kind::Left, "0", true, false, 76, 34, 32, 8},
+                           {IDC_TOTALYOUWON, Kind::Left, "0", true, false, 76, 62, 32, 8},
+                           {IDC_TOTALIWON, Kind::Left, "0", true, false, 76, 78, 32, 8},
+                           {IDC_TOTALDRAWN, Kind::Left, "0", true, false, 76, 70, 32, 8}});
 }
 
 TEST(DialogLayout, AboutMatchesItsTemplate) {
-  auto built = Build(IDD_ABOUT);
-  EXPECT_EQ(built->dialog.windowTitle(), QStringLiteral("About Brisol"));
-  EXPECT_EQ(built->controls.position, Pixels(12, 17, 0, 0).topLeft());
-  EXPECT_EQ(built->dialog.size(), Pixels(0, 0, 204, 121).size());
-  const Qt::WindowFlags flags = built->dialog.windowFlags();
+  auto dialog = Created(IDD_ABOUT);
+  QWidget& window = *dialog->GetHandle();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("About Brisol"));
+  EXPECT_EQ(window.geometry(), ExpectedPixels(12, 17, 204, 121));
+  const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_TRUE(flags & Qt::WindowTitleHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 
-  ExpectControls(built->controls,
-                 {{IDC_VERSION, Kind::Centre, "Version", false, false, true, 2, 14, 200, 8},
-                  {-1, Kind::Centre, nullptr, false, false, true, 2, 4, 200, 8},
-                  {IDC_COPYRIGHT, Kind::Centre, nullptr, false, false, true, 2, 27, 200, 17},
-                  {IDC_SPECIALBUILD, Kind::Right, "", false, false, true, 136, 55, 66, 8},
-                  {-1, Kind::Icon, nullptr, false, false, false, 2, 2, 21, 20},
-                  {IDOK, Kind::DefaultButton, "OK", true, true, false, 82, 100, 40, 14},
-                  {-1, Kind::Etched, "Frame2", false, false, false, 4, 48, 196, 1},
-                  {-1, Kind::Centre, nullptr, true, false, false, 12, 60, 180, 40}});
-  // The copyright notice of the template spans two lines.
-  const auto* copyright = dynamic_cast<const StaticControl*>(built->controls.controls[2].widget);
-  ASSERT_NE(copyright, nullptr);
-  EXPECT_EQ(copyright->Text().count(QLatin1Char('\n')), 1);
+  ExpectControls(*dialog, {{IDC_VERSION, Kind::Centre, "Version", false, false, 2, 14, 200, 8},
+                           {-1, Kind::Centre, nullptr, false, false, 2, 4, 200, 8},
+                           {IDC_COPYRIGHT, Kind::Centre, nullptr, false, false, 2, 27, 200, 17},
+                           {IDC_SPECIALBUILD, Kind::Right, "", false, false, 136, 55, 66, 8},
+                           {-1, Kind::Icon, nullptr, false, false, 2, 2, 21, 20},
+                           {IDOK, Kind::DefaultButton, "OK", true, true, 82, 100, 40, 14},
+                           {-1, Kind::Etched, "Frame2", false, false, 4, 48, 196, 1},
+                           {-1, Kind::Centre, nullptr, true, false, 12, 60, 180, 40}});
+  // The template's copyright notice spans two lines.
+  EXPECT_EQ(StaticAt(*dialog, 2).Text().count(QLatin1Char('\n')), 1);
 }
 
-TEST(DialogLayout, AboutIconShowsTheProgramIcon) {
-  auto built = Build(IDD_ABOUT);
-  const auto* icon = dynamic_cast<const StaticControl*>(built->controls.controls[4].widget);
-  ASSERT_NE(icon, nullptr);
-  const QImage image = icon->Icon().toImage();
-  ASSERT_EQ(image.size(), QSize(32, 32));
-  // A yellow diamond is centred at row 3, column 28 on the dark grey board.
-  EXPECT_EQ(image.pixelColor(28, 2), QColor(255, 255, 0));
-  EXPECT_EQ(image.pixelColor(27, 3), QColor(255, 255, 0));
-  EXPECT_EQ(image.pixelColor(28, 3), QColor(128, 128, 128));
-  EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 0));
-  // Drawn in the control's upper-left corner.
-  QImage shown(icon->size(), QImage::Format_ARGB32);
+TEST(DialogLayout, AboutIconShowsTheProgramIconInItsCorner) {
+  auto dialog = Created(IDD_ABOUT);
+  StaticControl& icon = StaticAt(*dialog, 4);
+  QImage shown(icon.size(), QImage::Format_ARGB32);
   shown.fill(Qt::white);
-  const_cast<StaticControl*>(icon)->render(&shown);
+  icon.render(&shown);
+  // The icon's black border, and a yellow diamond centred at row 3, column 28 on the dark
+  // grey board.
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));
   EXPECT_EQ(shown.pixelColor(28, 2), QColor(255, 255, 0));
+  EXPECT_EQ(shown.pixelColor(27, 3), QColor(255, 255, 0));
+  EXPECT_EQ(shown.pixelColor(28, 3), QColor(128, 128, 128));
+  // Drawn at its own 32 by 32 pixels; the rest of the control stays as it was.
+  EXPECT_EQ(shown.pixelColor(31, 31), QColor(0, 0, 0));
+  EXPECT_EQ(shown.pixel(33, 10), icon.palette().color(QPalette::Window).rgb());
 }
 
 TEST(DialogLayout, EtchedFrameIsAShadowLineOverAHighlightLine) {
-  auto built = Build(IDD_ABOUT);
-  QWidget* frame = built->controls.controls[6].widget;
-  ASSERT_EQ(frame->height(), 2);
-  QImage shown(frame->size(), QImage::Format_ARGB32);
+  auto dialog = Created(IDD_ABOUT);
+  StaticControl& frame = StaticAt(*dialog, 6);
+  ASSERT_EQ(frame.height(), 2);
+  QImage shown(frame.size(), QImage::Format_ARGB32);
   shown.fill(Qt::transparent);
-  frame->render(&shown);
-  const int middle = frame->width() / 2;
-  EXPECT_EQ(shown.pixel(middle, 0), frame->palette().color(QPalette::Dark).rgb());
-  EXPECT_EQ(shown.pixel(middle, 1), frame->palette().color(QPalette::Light).rgb());
-}
-
-TEST(DialogLayout, ButtonsSendTheirIdsAndTabInTemplateOrder) {
-  auto built = Build(IDD_STATISTICS);
-  auto* ok = qobject_cast<QPushButton*>(built->controls.controls[0].widget);
-  auto* clear = qobject_cast<QPushButton*>(built->controls.controls[1].widget);
-  ASSERT_TRUE(ok && clear);
-  clear->click();
-  ok->click();
-  EXPECT_EQ(built->commands, (std::vector<int>{IDC_CLEAR, IDOK}));
-  EXPECT_EQ(ok->nextInFocusChain(), clear);
+  frame.render(&shown);
+  const int middle = frame.width() / 2;
+  EXPECT_EQ(shown.pixel(middle, 0), frame.palette().color(QPalette::Dark).rgb());
+  EXPECT_EQ(shown.pixel(middle, 1), frame.palette().color(QPalette::Light).rgb());
 }

@@ -1,0 +1,67 @@
+#pragma once
+// Dialogs built from the plain dialog templates of a module. The object exists first; Create
+// (or Execute) reads the template, builds the dialog window with every control of it, and
+// runs SetupWindow, in which child objects such as TStatic take over the template's controls
+// of their ids. Execute runs the dialog modally and destroys its window when the run ends.
+
+#include <QPointer>
+#include <optional>
+#include <vector>
+
+#include "dialog_builder.h"
+#include "dialog_template.h"
+#include "message_box.h"
+#include "window.h"
+
+class DialogWidget;
+
+class TDialog : public TWindow {
+ public:
+  // The dialog of template `resId` in `module`, or in the application's module when that is
+  // null, owned by `parent` while the object lives (none: a dialog of the whole application).
+  TDialog(TWindow* parent, unsigned resId, TModule* module = nullptr);
+  ~TDialog() override;
+
+  // Reads the template and creates the window with its controls, then runs SetupWindow; the
+  // window stays hidden until Execute runs it. False when the template cannot be read or the
+  // parent has no window.
+  bool Create() override;
+
+  // Creates the window, runs the dialog modally and returns the value that ended the run:
+  // IDOK from the OK button, IDCANCEL from Cancel, Escape or the close button. -1 when the
+  // template cannot be read. The window is gone again when Execute returns.
+  virtual int Execute();
+
+  // Ends a modal run with `retVal`; outside a run, destroys the window and its controls.
+  void Destroy(int retVal = IDCANCEL) override;
+  // Ends the dialog with `retVal` if CanClose agrees.
+  virtual void CloseWindow(int retVal);
+
+  // The element of the template's control `childId`; null when there is none (yet).
+  QWidget* GetDlgItem(int childId) const;
+  // Sets control `childId`'s text to `value` in decimal, read as signed when `isSigned`.
+  void SetDlgItemInt(int childId, unsigned value, bool isSigned = true) const;
+
+  unsigned GetResId() const { return resId_; }
+
+  bool HandleCommand(unsigned id) override;
+
+ protected:
+  // IDOK: closes the dialog with IDOK, if it may close.
+  void CmOk();
+  // IDCANCEL: closes the dialog with IDCANCEL.
+  void CmCancel();
+
+  // Builds the dialog window from the template Create has read, placed at the template's
+  // position from the upper-left corner of the parent's client area.
+  QWidget* CreateHandle(QWidget* parentWidget) override;
+
+ private:
+  static const TResponseTable<TDialog> ResponseTable;
+
+  unsigned resId_;
+  std::optional<DialogTemplate> template_;
+  QPointer<DialogWidget> widget_;
+  std::vector<DialogControl> controls_;
+  bool running_ = false;
+};

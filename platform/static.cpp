@@ -1,0 +1,32 @@
+#include "static.h"
+
+#include "dialog.h"
+#include "window_text.h"
+
+TStatic::TStatic(TWindow* parent, int resourceId, unsigned textLimit, TModule* module)
+    : TWindow(parent, nullptr, module), TextLimit(textLimit), id_(resourceId) {}
+
+bool TStatic::Create() {
+  if (IsWindow()) return true;
+  const auto* dialog = dynamic_cast<const TDialog*>(GetParent());
+  QWidget* control = dialog ? dialog->GetDlgItem(id_) : nullptr;
+  if (!control) return false;
+  // Creating a window shows it; a control the template keeps hidden stays hidden.
+  const bool hidden = control->isHidden();
+  const bool created = TWindow::Create();
+  control->setHidden(hidden);
+  return created;
+}
+
+QWidget* TStatic::CreateHandle(QWidget*) {
+  return dynamic_cast<const TDialog&>(*GetParent()).GetDlgItem(id_);
+}
+
+int TStatic::GetWindowTextA(char* buffer, int maxChars) const {
+  if (!GetHandle()) return CopyText("", buffer, maxChars);
+  return CopyText(WidgetText(*GetHandle()), buffer, maxChars);
+}
+
+void TStatic::SetWindowTextA(const char* text) {
+  if (GetHandle() && text) SetWidgetText(*GetHandle(), text);
+}

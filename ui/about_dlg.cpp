@@ -1,0 +1,66 @@
+#include "about_dlg.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "message_box.h"
+#include "project_rc_version.h"
+#include "res/resource.h"
+#include "static.h"
+
+namespace {
+
+// The dialog's TStatic of control `id`. A dialog object that runs again reuses the ones its
+// first run made, so no two objects ever share one control.
+TStatic* StaticOf(TDialog& dialog, int id) {
+  for (TWindow* child : dialog.Children()) {
+    auto* control = dynamic_cast<TStatic*>(child);
+    if (control && control->GetId() == id) return control;
+  }
+  return new TStatic(&dialog, id, 255);
+}
+
+// A text cut short at a byte limit may end inside a character; drop that part.
+void DropCutCharacter(char* text) {
+  std::size_t length = std::strlen(text);
+  std::size_t start = length;
+  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return;
+  const auto lead = static_cast<unsigned char>(text[start - 1]);
+  const std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length - (start - 1) < needed) text[start - 1] = '\0';
+}
+
+}  // namespace
+
+TAboutDlg::TAboutDlg(TWindow* parent, unsigned resourceId, TModule* module)
+    : TDialog(parent, resourceId, module) {}
+
+TAboutDlg::~TAboutDlg() {
+  Destroy(IDCANCEL);
+}
+
+void TAboutDlg::SetupWindow() {
+  // Made before the base set-up, which attaches each to the template's control of its id.
+  TStatic* version = StaticOf(*this, IDC_VERSION);
+  TStatic* copyright = StaticOf(*this, IDC_COPYRIGHT);
+  TStatic* specialBuild = StaticOf(*this, IDC_SPECIALBUILD);
+  TDialog::SetupWindow();
+
+  TProjectRCVersion versionInfo(GetModule());
+  const char* productName = nullptr;
+  const char* productVersion = nullptr;
+  if (versionInfo.QueryProductName(productName) &&
+      versionInfo.QueryProductVersion(productVersion)) {
+    char templateText[128] = "";
+    version->GetWindowTextA(templateText, sizeof templateText);
+    // Room for 255 characters: a longer line is cut there.
+    char line[256] = "";
+    std::snprintf(line, sizeof line, "%s %s %s", productName, templateText, productVersion);
+    DropCutCharacter(line);
+    version->SetWindowTextA(line);
+  }
+  const char* text = nullptr;
+  if (versionInfo.QueryCopyright(text)) copyright->SetWindowTextA(text);
+  if (versionInfo.QuerySpecialBuild(text)) specialBuild->SetWindowTextA(text);
+}
