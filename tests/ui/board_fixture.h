@@ -1,0 +1,124 @@
+#pragma once
+// The board window hosted as the client of a main frame, on the program's resources, with a
+// configuration directory of its own, scripted answers to message boxes and a chooser in
+// place of the engine where a test needs one.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application.h"
+#include "brisol_window.h"
+
+// The desktop's 3-D colours during the tests.
+inline const QColor kDesktopFace(10, 20, 30);
+inline const QColor kDesktopText(40, 50, 60);
+inline const QColor kDesktopShadow(70, 80, 90);
+inline const QColor kDesktopHighlight(200, 210, 220);
+inline const QColor kDesktopFrame(1, 2, 3);
+
+// The window's private state, for setting up positions and checking the turn.
+struct TBrisolWindowTestAccess {
+  static Board& Cells(TBrisolWindow& w) { return w.Cells; }
+  static int& PieceCount(TBrisolWindow& w) { return w.PieceCount; }
+  static bool& GameOver(TBrisolWindow& w) { return w.GameOver; }
+  static bool Busy(const TBrisolWindow& w) { return w.Busy; }
+  static bool ComputerFirst(const TBrisolWindow& w) { return w.ComputerFirst; }
+  static int Level(const TBrisolWindow& w) { return w.Level; }
+  static bool HasBitmaps(const TBrisolWindow& w) {
+    return w.PersonBitmap && w.ComputerBitmap && w.EmptyBitmap;
+  }
+};
+using Access = TBrisolWindowTestAccess;
+
+// A board window that remembers the update rectangles it was asked to paint.
+class RecordingBoard : public TBrisolWindow {
+ public:
+  RecordingBoard() : TBrisolWindow(nullptr, "", nullptr) {}
+  void Paint(TDC& dc, bool erase, TRect& rect) override {
+    painted.push_back(rect);
+    TBrisolWindow::Paint(dc, erase, rect);
+  }
+  std::vector<TRect> painted;
+};
+
+// Message boxes go to a script: each is recorded, `onBox` sees it while it is "up", and the
+// answer is IDOK for a box with only OK and the next of `answers` for a Yes/No box.
+struct BoxScript {
+  std::vector<MessageBoxCall> boxes;
+  std::deque<int> answers;
+  std::function<void(const MessageBoxCall&)> onBox;
+  int Answer(const MessageBoxCall& call);
+};
+
+// A temporary XDG_CONFIG_HOME for the test, removed afterwards.
+class ConfigDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::string IniPath() const { return configDir_ + "/BRISOL.INI"; }
+  void WriteIni(const std::string& text) const;
+  // The file's bytes; empty when there is no file.
+  std::string ReadIni() const;
+
+  BoxScript script_;
+
+ private:
+  std::string root_;
+  std::string configDir_;
+  std::string savedConfigHome_;
+  bool hadConfigHome_ = false;
+};
+
+// The application, its main frame and the board window as its client, created and shown.
+class BoardTest : public ConfigDirTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Makes the application and the window; tests that need a file first call it themselves.
+  void StartWindow();
+
+  QWidget* BoardWidget() const { return board_->GetHandle(); }
+  Board& Cells() const { return Access::Cells(*board_); }
+  int PieceCount() const { return Access::PieceCount(*board_); }
+  // Puts `cells` on the board as the game in progress, with the piece count to match.
+  void SetPosition(const Board& cells);
+
+  // A left-button press and release at `point` (client coordinates), delivered at once.
+  void Click(QPoint point) const;
+  void ClickCell(int cell) const;
+  // The same press, queued to be delivered when messages are next dispatched.
+  void PostClickCell(int cell) const;
+  bool RouteCommand(unsigned id) const { return frame_->RouteCommand(id); }
+  // The check state each level item's enabler sets, -1 for none.
+  std::vector<int> LevelChecks() const;
+
+  std::unique_ptr<TApplication> app_;
+  TFrameWindow* frame_ = nullptr;
+  RecordingBoard* board_ = nullptr;
+  bool started_ = false;
+};
+
+// Replaces the engine for one test: `chooser` answers every computer move.
+using Chooser = std::function<int(char piece, char* board, int pieceCount, int depthLimit)>;
+void UseChooser(Chooser chooser);
+
+QPoint CellCentre(int cell);
+// A board of blanks with `text` laid out as 8 rows of 8 (row r, column c = text[r * 8 + c]),
+// '.' for a blank.
+Board BoardFromRows(const std::string& text);
+int CountPieces(const Board& cells);
+
+// The picture a cell holding `piece` must show: the bitmap decoded from the resources with its
+// grey, black, white and magenta entries replaced by the test desktop's colours.
+QImage ExpectedPicture(char piece);
+// The 24 by 24 pixels of `cell` in `image`.
+QImage CellOf(const QImage& image, int cell);
