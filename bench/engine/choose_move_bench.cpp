@@ -71,6 +71,6 @@ BENCHMARK(BM_ChooseMove)
     ->Arg(1)
     ->Arg(3)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(5.0);
 
 }  // namespace
