@@ -34,6 +34,33 @@ TEST_F(BoardTest, PaintedBoardShowsEachCellsPicture) {
   EXPECT_EQ(CellOf(shown, 8).pixelColor(23, 23), kDesktopShadow);
 }
 
+// On a screen of scale 2 every picture pixel becomes a 2 by 2 square of the same colour, with
+// no blended pixel at any edge.
+TEST_F(BoardTest, PicturesScaleInWholePixels) {
+  StartWindow();
+  SetPosition(kMixed);
+  QImage canvas(384, 384, QImage::Format_RGB32);
+  canvas.setDevicePixelRatio(2);
+  canvas.fill(Qt::black);
+  {
+    QPainter painter(&canvas);
+    TDC dc(painter);
+    TRect all(0, 0, 192, 192);
+    board_->Paint(dc, false, all);
+  }
+  for (int cell = 0; cell < 64; ++cell) {
+    const QImage expected = ExpectedPicture(Cells()[static_cast<std::size_t>(cell)]);
+    const int left = cell / 8 * 48;
+    const int top = cell % 8 * 48;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        ASSERT_EQ(canvas.pixelColor(left + x, top + y), expected.pixelColor(x / 2, y / 2))
+            << "cell " << cell << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 struct UpdateCase {
   TRect rect;
   std::set<int> cells;

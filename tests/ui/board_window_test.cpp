@@ -313,9 +313,14 @@ TEST_P(IllegalMoveTest, IsRefusedAndThePersonMovesAgain) {
 }
 
 // Off the board on both sides, and the taken centre cell.
-INSTANTIATE_TEST_SUITE_P(EngineFaults, IllegalMoveTest, ::testing::Values(-1, 64, 27));
+INSTANTIATE_TEST_SUITE_P(EngineFaults, IllegalMoveTest, ::testing::Values(-1, 64, 27),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return param.param < 0 ? std::string("Minus1")
+                                                  : "Cell" + std::to_string(param.param);
+                         });
 
 struct LevelCase {
+  const char* name;
   unsigned command;
   int level;
   int depth;
@@ -343,10 +348,12 @@ TEST_P(LevelTest, CommandWritesAtOnceAndTheNextMoveUsesIt) {
   EXPECT_EQ(depths, (std::vector<int>{1, c.depth}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
-                         ::testing::Values(LevelCase{CM_BEGINNER, 0, 0, {1, 0, 0}},
-                                           LevelCase{CM_INTERMEDIATE, 1, 1, {0, 1, 0}},
-                                           LevelCase{CM_EXPERT, 2, 3, {0, 0, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelTest,
+    ::testing::Values(LevelCase{"Beginner", CM_BEGINNER, 0, 0, {1, 0, 0}},
+                      LevelCase{"Intermediate", CM_INTERMEDIATE, 1, 1, {0, 1, 0}},
+                      LevelCase{"Expert", CM_EXPERT, 2, 3, {0, 0, 1}}),
+    [](const ::testing::TestParamInfo<LevelCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BoardTest, WithoutAFileTheLevelIsIntermediate) {
   StartWindow();

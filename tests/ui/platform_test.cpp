@@ -15,6 +15,7 @@
 namespace {
 
 struct RealBoxCase {
+  const char* name;
   unsigned type;
   bool owned;
   QMessageBox::Icon icon;
@@ -57,14 +58,19 @@ TEST_P(RealMessageBoxTest, ShowsTheTypesButtonsAndIconAndReturnsTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, RealMessageBoxTest,
-    ::testing::Values(RealBoxCase{MB_OK, false, QMessageBox::NoIcon, QMessageBox::Ok,
-                                  QMessageBox::Ok, IDOK},
-                      RealBoxCase{MB_YESNO | MB_ICONQUESTION, true, QMessageBox::Question,
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No, IDNO},
-                      RealBoxCase{MB_YESNO | MB_ICONQUESTION, true, QMessageBox::Question,
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, IDYES},
-                      RealBoxCase{MB_ICONEXCLAMATION, true, QMessageBox::Warning, QMessageBox::Ok,
-                                  QMessageBox::Ok, IDOK}));
+    ::testing::Values(RealBoxCase{"OkWithoutOwner", MB_OK, false, QMessageBox::NoIcon,
+                                  QMessageBox::Ok, QMessageBox::Ok, IDOK},
+                      RealBoxCase{"QuestionAnsweredNo", MB_YESNO | MB_ICONQUESTION, true,
+                                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No, IDNO},
+                      RealBoxCase{"QuestionAnsweredYes", MB_YESNO | MB_ICONQUESTION, true,
+                                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::Yes, IDYES},
+                      RealBoxCase{"Exclamation", MB_ICONEXCLAMATION, true, QMessageBox::Warning,
+                                  QMessageBox::Ok, QMessageBox::Ok, IDOK}),
+    [](const ::testing::TestParamInfo<RealBoxCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST_F(BoardTest, EnablersCheckTheMenuItems) {
   StartWindow();
