@@ -6,7 +6,9 @@
 // closes, the application's run ends.
 
 #include <cstdint>
+#include <optional>
 
+#include "menu_descr.h"
 #include "window.h"
 
 class QMenuBar;
@@ -32,6 +34,14 @@ class TFrameWindow : public TWindow {
   // Creates the children's elements and puts the client's into the client area.
   void SetupWindow() override;
 
+  // The frame's icons (the small one at the system's small-icon size), menu resource and menu
+  // descriptor, put on the element when it is set up together with the accelerator table
+  // Attr.AccelTable (frame_parts.cpp). A null module means the frame's own.
+  void SetIcon(TModule* module, unsigned resId);
+  void SetIconSm(TModule* module, unsigned resId);
+  void AssignMenu(unsigned menuResId);
+  void SetMenuDescr(const TMenuDescr& menuDescr);
+
  protected:
   // A QMainWindow with the caption, title-bar buttons and sizing border that Attr.Style
   // asks for, at Attr.W by Attr.H.
@@ -39,6 +49,14 @@ class TFrameWindow : public TWindow {
 
  private:
   TWindow* client_;
+
+  void SetupFrameParts();
+  TModule* iconModule_ = nullptr;
+  unsigned iconResId_ = 0;
+  TModule* iconSmModule_ = nullptr;
+  unsigned iconSmResId_ = 0;
+  unsigned menuResId_ = 0;
+  std::optional<TMenuDescr> menuDescr_;
 };
 
 // A frame that may carry decorations around its client; the program adds none.

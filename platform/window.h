@@ -44,6 +44,7 @@ struct TWindowAttr {
   std::uint32_t Style = 0;  // window style bits; frames apply the ones a top-level window has
   int W = 0;                // initial outer width and height; 0 leaves them to the system
   int H = 0;
+  unsigned AccelTable = 0;  // accelerator table resource of a frame; 0 for none
 };
 
 class TWindow : public TEventHandler {
