@@ -26,8 +26,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Memory is read this long after the window is mapped, once the first paint is done.
-constexpr auto kSettle = std::chrono::milliseconds(500);
+// Memory is read this long after the window is mapped, once the first paint is done; the same
+// pause after each program ends lets the server settle before the next start.
+constexpr auto kSettle = std::chrono::milliseconds(300);
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "startup_bench: %s\n", what.c_str());
@@ -83,13 +84,16 @@ struct Sample {
 // One start of `program`: the time until its first top-level window is mapped and its memory
 // after that; the program is then ended.
 Sample Measure(xcb_connection_t* x, const std::string& program, const std::string& display,
-               const std::string& configHome) {
+               const std::string& scratch) {
   const Clock::time_point start = Clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     setenv("DISPLAY", display.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -108,6 +112,8 @@ Sample Measure(xcb_connection_t* x, const std::string& program, const std::strin
   const long resident = ResidentKiB(pid);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
+  std::this_thread::sleep_for(kSettle);
+  while (xcb_generic_event_t* event = xcb_poll_for_event(x)) std::free(event);
   return {std::chrono::duration<double, std::milli>(shown - start).count(), resident};
 }
 
@@ -132,17 +138,21 @@ int main(int argc, char* argv[]) {
   xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(x);
 
-  char configTemplate[] = "/tmp/brisol-bench-XXXXXX";
-  if (!mkdtemp(configTemplate)) Fail("cannot make a configuration directory");
-  const std::string configHome = configTemplate;
+  // The programs' configuration and runtime directory, private to this run.
+  char scratchTemplate[] = "/tmp/brisol-bench-XXXXXX";
+  if (!mkdtemp(scratchTemplate)) Fail("cannot make a scratch directory");
+  const std::string scratch = scratchTemplate;
 
   const std::string programs[2] = {BRISOL_FLOOR_EXECUTABLE, BRISOL_EXECUTABLE};
   std::vector<Sample> samples[2];
   // One unmeasured start of each first, so both find the libraries in the page cache.
-  for (const std::string& program : programs) Measure(x, program, server.Display(), configHome);
+  for (const std::string& program : programs) Measure(x, program, server.Display(), scratch);
+  // The two take turns at going first, so neither gains from the order.
   for (int run = 0; run < runs; ++run)
-    for (int i = 0; i < 2; ++i)
-      samples[i].push_back(Measure(x, programs[i], server.Display(), configHome));
+    for (int k = 0; k < 2; ++k) {
+      const int i = (run + k) % 2;
+      samples[i].push_back(Measure(x, programs[i], server.Display(), scratch));
+    }
 
   double startup[2];
   long resident[2];
@@ -164,6 +174,6 @@ int main(int argc, char* argv[]) {
               static_cast<double>(resident[1]) / static_cast<double>(resident[0]));
 
   xcb_disconnect(x);
-  std::filesystem::remove_all(configHome);
+  std::filesystem::remove_all(scratch);
   return 0;
 }

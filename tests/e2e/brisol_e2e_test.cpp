@@ -83,10 +83,10 @@ class BrisolEndToEnd : public ::testing::Test {
     ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
   }
 
-  std::optional<Screenshot> Shot(const std::string& label) {
+  std::optional<Screenshot> Shot(const std::string& label, const std::string& window = "") {
     char name[64];
     std::snprintf(name, sizeof name, "%02d-%s.ppm", ++shots_, label.c_str());
-    return TakeScreenshot(runDir_ / "screenshots" / name);
+    return TakeScreenshot(runDir_ / "screenshots" / name, window);
   }
 
   // The board as the screen shows it: 'B' where a cell's centre is red (the cross), 'W' where
@@ -147,21 +147,23 @@ class BrisolEndToEnd : public ::testing::Test {
     return PollUntil([&] { return OtherWindows().empty(); }, 10s);
   }
 
-  // Opens the Game menu with Alt+G and returns its picture once two screenshots in a row agree;
-  // the menu is closed again with Escape.
+  // Opens the Game menu with Alt+G and returns its picture once it is painted and two
+  // screenshots in a row agree; the menu is closed again with Escape.
   std::vector<Rgb> GameMenuPicture(const std::string& label) {
     Keys("alt+g");
     const std::optional<std::string> popup = WaitForOtherWindow();
     if (!popup) return {};
-    const std::optional<WindowGeometry> area = GeometryOf(*popup);
-    if (!area) return {};
     std::vector<Rgb> picture, previous;
     PollUntil(
         [&] {
           previous = std::move(picture);
-          const std::optional<Screenshot> shot = Shot(label);
-          picture = shot ? shot->Region(*area) : std::vector<Rgb>{};
-          return !picture.empty() && picture == previous;
+          const std::optional<Screenshot> shot = Shot(label, *popup);
+          picture = shot ? shot->Pixels() : std::vector<Rgb>{};
+          // A popup is mapped before it is painted, black until then.
+          const bool painted = std::any_of(picture.begin(), picture.end(), [](const Rgb& p) {
+            return p != Rgb{0, 0, 0};
+          });
+          return painted && picture == previous;
         },
         10s);
     Keys("Escape");

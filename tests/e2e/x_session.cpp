@@ -131,10 +131,10 @@ Rgb Screenshot::At(int x, int y) const {
   return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
-std::vector<Rgb> Screenshot::Region(const WindowGeometry& area) const {
+std::vector<Rgb> Screenshot::Pixels() const {
   std::vector<Rgb> pixels;
-  for (int y = area.y; y < area.y + area.height; ++y)
-    for (int x = area.x; x < area.x + area.width; ++x) pixels.push_back(At(x, y));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels.push_back(At(x, y));
   return pixels;
 }
 
@@ -159,8 +159,11 @@ bool ReadPpmNumber(const std::string& data, std::size_t& pos, int& value) {
 
 }  // namespace
 
-std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs) {
-  const std::optional<std::string> ppm = RunCommand("xwd -root -silent | convert xwd:- ppm:-");
+std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs,
+                                         const std::string& window) {
+  const std::string source = window.empty() ? "-root" : "-id " + window;
+  const std::optional<std::string> ppm =
+      RunCommand("xwd " + source + " -silent 2>/dev/null | convert xwd:- ppm:-");
   if (!ppm || ppm->rfind("P6", 0) != 0) return std::nullopt;
   std::ofstream(keepAs, std::ios::binary) << *ppm;
   std::size_t pos = 2;

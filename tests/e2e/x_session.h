@@ -74,9 +74,12 @@ struct Screenshot {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgb;  // three bytes a pixel, rows top to bottom
   Rgb At(int x, int y) const;
-  // The pixels of a rectangle, row by row, for comparing two parts of the screen.
-  std::vector<Rgb> Region(const WindowGeometry& area) const;
+  // Every pixel, row by row, for comparing two pictures.
+  std::vector<Rgb> Pixels() const;
 };
 
-// Takes a screenshot of the display in DISPLAY and also keeps it as a PPM file at `keepAs`.
-std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs);
+// Takes a screenshot of the display in DISPLAY, or of the window `window` alone when one is
+// given, and also keeps it as a PPM file at `keepAs`. Menus must be taken alone: the server's
+// picture of the whole screen shows them black.
+std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs,
+                                         const std::string& window = "");

@@ -1,0 +1,65 @@
+#include "app.h"
+
+#include "menu_descr.h"
+#include "res/resource.h"
+#include "sdi_dec_frame.h"
+
+namespace {
+
+constexpr const char* kName = "Brisol";
+
+// The frame's window style: a caption with the system menu and a minimize button, a thin
+// dialog-style border, visible, clipping its children; no maximize button, no sizing border.
+constexpr std::uint32_t kWsVisible = 0x10000000;
+constexpr std::uint32_t kWsChild = 0x40000000;
+constexpr std::uint32_t kWsClipChildren = 0x02000000;
+constexpr std::uint32_t kWsBorder = 0x00800000;
+constexpr std::uint32_t kWsDlgFrame = 0x00400000;
+constexpr std::uint32_t kWsSysMenu = 0x00080000;
+constexpr std::uint32_t kWsThickFrame = 0x00040000;
+constexpr std::uint32_t kWsMinimizeBox = 0x00020000;
+constexpr std::uint32_t kWsMaximizeBox = 0x00010000;
+
+}  // namespace
+
+const TResponseTable<TApp> TApp::ResponseTable = {
+    {CM_HOWTOPLAY, &TApp::CmHowToPlay},
+};
+
+TApp::TApp() : TApplication(kName, ::Module) {}
+
+TApp::TApp(ResourceBytes image, std::string fileName)
+    : TApplication(kName, image, std::move(fileName), ::Module) {}
+
+TApp::~TApp() = default;
+
+bool TApp::HandleCommand(unsigned id) {
+  return ResponseTable.Command(*this, id) || TApplication::HandleCommand(id);
+}
+
+bool TApp::HandleCommandEnable(TCommandEnabler& ce) {
+  return ResponseTable.CommandEnable(*this, ce) || TApplication::HandleCommandEnable(ce);
+}
+
+void TApp::InitMainWindow() {
+  // Every start shows the frame in its normal state, unless it was asked to start hidden or
+  // minimized without activation.
+  if (nCmdShow != SW_HIDE && nCmdShow != SW_SHOWMINNOACTIVE) nCmdShow = SW_SHOWNORMAL;
+
+  auto* frame = new TSDIDecFrame(nullptr, GetName().c_str(), nullptr, false, nullptr);
+  frame->Attr.Style |=
+      kWsVisible | kWsClipChildren | kWsBorder | kWsDlgFrame | kWsSysMenu | kWsMinimizeBox;
+  frame->Attr.Style &= ~(kWsChild | kWsThickFrame | kWsMaximizeBox);
+  frame->SetIcon(this, IDI_APP);
+  frame->SetIconSm(this, IDI_APP);
+  frame->AssignMenu(IDM_MAIN);
+  frame->Attr.AccelTable = IDM_MAIN;
+  SetMainWindow(frame);
+  GetMainWindow()->SetMenuDescr(TMenuDescr(IDM_MAIN, this));
+}
+
+void TApp::CmHowToPlay() {
+  char text[256];
+  LoadString(IDS_HOWTOPLAY, text, 255);
+  MessageBox(GetMainWindow(), text, nullptr, MB_OK);
+}

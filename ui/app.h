@@ -1,0 +1,24 @@
+#pragma once
+// The application object: named "Brisol", the process's main module. It makes the main frame
+// with its style, icon, menu and accelerators, and handles the Help commands.
+
+#include "application.h"
+
+class TApp : public TApplication {
+ public:
+  TApp();
+  // The same on another resource image (tests give one without some resources).
+  TApp(ResourceBytes image, std::string fileName);
+  ~TApp() override;
+
+  bool HandleCommand(unsigned id) override;
+  bool HandleCommandEnable(TCommandEnabler& ce) override;
+
+ protected:
+  void InitMainWindow() override;
+
+ private:
+  static const TResponseTable<TApp> ResponseTable;
+
+  void CmHowToPlay();
+};
