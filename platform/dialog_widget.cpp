@@ -35,6 +35,15 @@ void DialogWidget::reject() {
 void DialogWidget::setVisible(bool visible) {
   if (visible && !mayShow_) return;
   QDialog::setVisible(visible);
+  // A dialog opens with the focus on its first control that has a tab stop.
+  if (visible && !focusWidget()) {
+    for (const DialogControl& control : controls_) {
+      if (control.widget && (control.style & WS_TABSTOP) && CanTakeFocus(control.widget)) {
+        control.widget->setFocus(Qt::ActiveWindowFocusReason);
+        break;
+      }
+    }
+  }
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {

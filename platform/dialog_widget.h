@@ -24,6 +24,7 @@ class DialogWidget : public QDialog {
 
   // The window shows only once its run has begun, so whatever shows it earlier (the creation
   // of a window inside a parent shows it at once) waits until the dialog has set itself up.
+  // It shows with the focus on its first control with a tab stop.
   void AllowShow() { mayShow_ = true; }
   void setVisible(bool visible) override;
 

@@ -78,6 +78,8 @@ TEST(Dialog, SetsItselfUpWithItsControlsBeforeItShows) {
   bool shownWhenRun = false;
   const int result = RunAndAct(dialog, [&](QWidget& window) {
     shownWhenRun = window.isVisible();
+    // The first control with a tab stop has the focus.
+    EXPECT_EQ(window.focusWidget(), &ButtonOf(dialog, IDOK));
     ButtonOf(dialog, IDOK).click();
   });
   EXPECT_EQ(result, IDOK);
