@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "about_dlg.h"
 #include "menu_descr.h"
 #include "res/resource.h"
 #include "sdi_dec_frame.h"
@@ -24,6 +25,7 @@ constexpr std::uint32_t kWsMaximizeBox = 0x00010000;
 
 const TResponseTable<TApp> TApp::ResponseTable = {
     {CM_HOWTOPLAY, &TApp::CmHowToPlay},
+    {CM_ABOUT, &TApp::CmAbout},
 };
 
 TApp::TApp() : TApplication(kName, ::Module) {}
@@ -62,4 +64,9 @@ void TApp::CmHowToPlay() {
   char text[256];
   LoadString(IDS_HOWTOPLAY, text, 255);
   MessageBox(GetMainWindow(), text, nullptr, MB_OK);
+}
+
+void TApp::CmAbout() {
+  TAboutDlg dialog(GetMainWindow(), IDD_ABOUT);
+  dialog.Execute();
 }

@@ -21,4 +21,5 @@ class TApp : public TApplication {
   static const TResponseTable<TApp> ResponseTable;
 
   void CmHowToPlay();
+  void CmAbout();
 };

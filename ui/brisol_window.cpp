@@ -6,6 +6,7 @@
 #include "gdi.h"
 #include "res/resource.h"
 #include "results_store.h"
+#include "stats_dialog.h"
 
 TMoveChooser ComputerMoveChooser = ChooseMove;
 
@@ -43,6 +44,7 @@ const TResponseTable<TBrisolWindow> TBrisolWindow::ResponseTable = {
     {CM_BEGINNER, &TBrisolWindow::CmBeginner, &TBrisolWindow::CeBeginner},
     {CM_INTERMEDIATE, &TBrisolWindow::CmIntermediate, &TBrisolWindow::CeIntermediate},
     {CM_EXPERT, &TBrisolWindow::CmExpert, &TBrisolWindow::CeExpert},
+    {CM_STATISTICS, &TBrisolWindow::CmStatistics},
 };
 
 bool TBrisolWindow::HandleCommand(unsigned id) {
@@ -229,6 +231,11 @@ void TBrisolWindow::CmIntermediate() {
 void TBrisolWindow::CmExpert() {
   Level = 2;
   SaveLevel(2);
+}
+
+void TBrisolWindow::CmStatistics() {
+  TStatsDialog dialog(this, IDD_STATISTICS);
+  dialog.Execute();
 }
 
 void TBrisolWindow::CeBeginner(TCommandEnabler& ce) {

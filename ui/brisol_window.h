@@ -47,6 +47,7 @@ class TBrisolWindow : public TWindow {
   void CmBeginner();
   void CmIntermediate();
   void CmExpert();
+  void CmStatistics();
   void CeBeginner(TCommandEnabler& ce);
   void CeIntermediate(TCommandEnabler& ce);
   void CeExpert(TCommandEnabler& ce);
