@@ -5,7 +5,6 @@
 
 #include "dib.h"
 #include "group_icon.h"
-#include "system_metrics.h"
 
 namespace {
 
@@ -46,15 +45,4 @@ QImage LoadIconImage(const TModule& module, std::uint16_t id, QSize size) {
   const QImage image = ToQImage(*dib);
   if (image.size() == size) return image;
   return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QIcon LoadIcon(const TModule& module, std::uint16_t id) {
-  const QImage large = LoadIconImage(module, id, QSize(32, 32));
-  if (large.isNull()) return {};
-  QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(large));
-  const QSize smallSize(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
-  if (smallSize != large.size())
-    icon.addPixmap(QPixmap::fromImage(LoadIconImage(module, id, smallSize)));
-  return icon;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Icons from a module's group icon resources, decoded into Qt images.
 
-#include <QIcon>
 #include <QImage>
 #include <cstdint>
 
@@ -11,7 +10,3 @@
 // size, scaled to it when the group has none of exactly that size. A null image when the group
 // or its image is missing or damaged.
 QImage LoadIconImage(const TModule& module, std::uint16_t id, QSize size);
-
-// Group icon `id` of `module` as a window icon: its large picture at its own size and its small
-// one at the system's small-icon size. A null icon when the group cannot be decoded.
-QIcon LoadIcon(const TModule& module, std::uint16_t id);

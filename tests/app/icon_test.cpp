@@ -42,22 +42,18 @@ TEST(IconTest, LargeImageIsTheBoardWithItsMarks) {
       ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << "at row " << y << " column " << x;
 }
 
-TEST(IconTest, WindowIconHasLargeAndSmallSizes) {
+TEST(IconTest, SmallImageIsScaledToTheSystemsSmallIconSize) {
   const TModule module(EmbeddedResourceImage(), "brisol");
-  const QIcon icon = LoadIcon(module, IDI_APP);
   const QSize small(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
   EXPECT_EQ(small, QSize(16, 16));
-  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-  EXPECT_TRUE(icon.availableSizes().contains(small));
-  const QImage smallImage = LoadIconImage(module, IDI_APP, small);
-  EXPECT_EQ(smallImage.size(), small);
-  EXPECT_EQ(qAlpha(smallImage.pixel(0, 0)), 255);
+  const QImage image = LoadIconImage(module, IDI_APP, small);
+  EXPECT_EQ(image.size(), small);
+  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255);
 }
 
 TEST(IconTest, MissingGroupGivesNothing) {
   const TModule module(EmbeddedResourceImage(), "brisol");
   EXPECT_TRUE(LoadIconImage(module, 4242, QSize(32, 32)).isNull());
-  EXPECT_TRUE(LoadIcon(module, 4242).isNull());
 }
 
 }  // namespace
