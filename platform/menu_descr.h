@@ -27,8 +27,6 @@ class TMenuDescr {
   enum TGroup { FileGroup, EditGroup, ContainerGroup, ObjectGroup, WindowGroup, HelpGroup };
   static constexpr int NumGroups = 6;
 
-  // An empty descriptor: no items, every group count 0.
-  TMenuDescr() = default;
   // Menu resource `id` of `module` (the main module when null). A missing or damaged resource
   // gives an empty descriptor.
   explicit TMenuDescr(std::uint16_t id, const TModule* module = nullptr);
