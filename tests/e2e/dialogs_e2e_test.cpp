@@ -1,0 +1,309 @@
+// The Statistics dialog and the About box of the real brisol executable on a private X server,
+// opened from the menus with xdotool keys and read from screenshots of their windows.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "x_session.h"
+
+namespace {
+
+constexpr int kCell = 24;
+constexpr int kBoardSide = 8 * kCell;
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+
+// The person's moves: even columns, and no five rows in a row within a column, so the person
+// can complete no line and the computer wins or the board fills.
+std::vector<int> HarmlessCells() {
+  std::vector<int> cells;
+  for (int column : {0, 2, 4, 6})
+    for (int row : {0, 1, 3, 4, 6, 7}) cells.push_back(column * 8 + row);
+  return cells;
+}
+
+// Windows' rounding of a dialog unit: number * base / units, to the nearest pixel.
+int MulDiv(int number, int base, int units) {
+  return (number * base + units / 2) / units;
+}
+
+// The base unit that turns `dlu` units into `pixels`; 0 when none does.
+int BaseUnitFor(int dlu, int pixels, int units) {
+  for (int base = 1; base < 64; ++base)
+    if (MulDiv(dlu, base, units) == pixels) return base;
+  return 0;
+}
+
+struct Area {
+  int x, y, width, height;
+};
+
+// A template rectangle in the pixels of a dialog whose client area shows `width` by `height`
+// template units as `window` pixels.
+struct DialogUnits {
+  int baseX = 0, baseY = 0;
+  Area Pixels(int x, int y, int w, int h) const {
+    return {MulDiv(x, baseX, 4), MulDiv(y, baseY, 8), MulDiv(w, baseX, 4), MulDiv(h, baseY, 8)};
+  }
+};
+
+std::vector<Rgb> RegionOf(const Screenshot& shot, const Area& area) {
+  std::vector<Rgb> pixels;
+  for (int y = area.y; y < area.y + area.height; ++y)
+    for (int x = area.x; x < area.x + area.width; ++x) pixels.push_back(shot.At(x, y));
+  return pixels;
+}
+
+// The first and last columns of `area` holding a pixel unlike the area's upper-right one.
+std::pair<int, int> InkColumns(const Screenshot& shot, const Area& area) {
+  const Rgb background = shot.At(area.x + area.width - 1, area.y);
+  int first = -1, last = -1;
+  for (int x = area.x; x < area.x + area.width; ++x)
+    for (int y = area.y; y < area.y + area.height; ++y)
+      if (!(shot.At(x, y) == background)) {
+        if (first < 0) first = x;
+        last = x;
+      }
+  return {first, last};
+}
+
+std::string IniValue(const std::filesystem::path& file, const std::string& key) {
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return "";
+}
+
+class DialogsEndToEnd : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new XServer; }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(server_->Running()) << "Xvfb did not start";
+    char dir[] = "/tmp/brisol-dialogs-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    runDir_ = dir;
+    std::filesystem::create_directories(runDir_ / "config");
+    std::filesystem::create_directories(runDir_ / "screenshots");
+    RunCommand("xdotool mousemove 639 479");
+  }
+
+  void TearDown() override {
+    game_.reset();
+    if (HasFailure())
+      std::cout << "Screenshots of this run are kept in " << (runDir_ / "screenshots") << "\n";
+    else
+      std::filesystem::remove_all(runDir_);
+  }
+
+  std::filesystem::path ProfileFile() const { return runDir_ / "config" / "BRISOL.INI"; }
+
+  void Start() {
+    game_ = std::make_unique<ChildProcess>(
+        BRISOL_EXECUTABLE,
+        std::vector<std::string>{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
+                                 "QT_QPA_PLATFORM=xcb"});
+    const bool shown = PollUntil(
+        [&] {
+          for (const std::string& w : VisibleWindowsOf(game_->Pid())) {
+            const std::optional<WindowGeometry> g = GeometryOf(w);
+            if (g && NameOf(w) == "Brisol") {
+              window_ = w;
+              geometry_ = *g;
+              return true;
+            }
+          }
+          return false;
+        },
+        20s);
+    ASSERT_TRUE(shown) << "no window titled Brisol appeared";
+    ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+  }
+
+  std::optional<Screenshot> Shot(const std::string& label, const std::string& window = "") {
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d-%s.ppm", ++shots_, label.c_str());
+    return TakeScreenshot(runDir_ / "screenshots" / name, window);
+  }
+
+  std::string ReadBoard() {
+    const std::optional<Screenshot> shot = Shot("board");
+    if (!shot) return "";
+    const int top = geometry_.y + geometry_.height - kBoardSide;
+    std::string board(64, ' ');
+    for (int cell = 0; cell < 64; ++cell) {
+      const int x = geometry_.x + cell / 8 * kCell;
+      const int y = top + cell % 8 * kCell;
+      if (shot->At(x + 12, y + 12) == kRed) board[cell] = 'B';
+      if (shot->At(x + 5, y + 12) == kGreen) board[cell] = 'W';
+    }
+    return board;
+  }
+
+  void ClickCell(int cell) {
+    const int x = geometry_.x + cell / 8 * kCell + 12;
+    const int y = geometry_.y + geometry_.height - kBoardSide + cell % 8 * kCell + 12;
+    ASSERT_TRUE(RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                           " click 1 mousemove 639 479"));
+  }
+
+  void Keys(const std::string& keys) { ASSERT_TRUE(RunCommand("xdotool key " + keys)); }
+
+  // A visible window of the game other than its main window named `name`.
+  std::optional<std::string> WaitForWindow(const std::string& name) {
+    std::optional<std::string> found;
+    PollUntil(
+        [&] {
+          for (const std::string& w : VisibleWindowsOf(game_->Pid()))
+            if (w != window_ && NameOf(w) == name) found = w;
+          return found.has_value();
+        },
+        15s);
+    return found;
+  }
+
+  bool WaitForOnlyTheMainWindow() {
+    return PollUntil(
+        [&] {
+          const std::vector<std::string> windows = VisibleWindowsOf(game_->Pid());
+          return windows.size() == 1 && windows.front() == window_;
+        },
+        10s);
+  }
+
+  // Opens a dialog with the keys of its menu item and returns its window once two pictures of
+  // it in a row agree.
+  std::optional<Screenshot> OpenDialog(const std::string& menuKeys, const std::string& name,
+                                       std::string& window) {
+    Keys(menuKeys);
+    const std::optional<std::string> dialog = WaitForWindow(name);
+    if (!dialog) return std::nullopt;
+    window = *dialog;
+    std::optional<Screenshot> shot, previous;
+    PollUntil(
+        [&] {
+          previous = std::move(shot);
+          shot = Shot(name, window);
+          return shot && previous && shot->Pixels() == previous->Pixels();
+        },
+        10s);
+    return shot;
+  }
+
+  // Units from the dialog's client size, which is its template size in pixels.
+  static DialogUnits UnitsOf(const Screenshot& shot, int width, int height) {
+    return {BaseUnitFor(width, shot.width, 4), BaseUnitFor(height, shot.height, 8)};
+  }
+
+  static XServer* server_;
+  std::filesystem::path runDir_;
+  std::unique_ptr<ChildProcess> game_;
+  std::string window_;
+  WindowGeometry geometry_{};
+  int shots_ = 0;
+};
+
+XServer* DialogsEndToEnd::server_ = nullptr;
+
+TEST_F(DialogsEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  // Play harmless moves until the game ends and its result box comes up.
+  std::optional<std::string> resultBox;
+  for (int cell : HarmlessCells()) {
+    std::string board;
+    PollUntil([&] { return (board = ReadBoard()).find('W') != std::string::npos; }, 10s);
+    if (board[cell] != ' ') continue;
+    const auto pieces = std::count(board.begin(), board.end(), 'W');
+    ClickCell(cell);
+    PollUntil(
+        [&] {
+          for (const std::string& w : VisibleWindowsOf(game_->Pid()))
+            if (w != window_) resultBox = w;
+          const std::string now = ReadBoard();
+          return resultBox || std::count(now.begin(), now.end(), 'W') > pieces;
+        },
+        15s);
+    if (resultBox) break;
+  }
+  ASSERT_TRUE(resultBox) << "the game did not end";
+  Shot("result");
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + *resultBox + " key Return"));
+  ASSERT_TRUE(WaitForOnlyTheMainWindow()) << "Return did not close the result box";
+
+  // Which result it was, as the file counts it: that row shows 1 in both groups.
+  const std::array<const char*, 3> keys = {"YouWon", "Drawn", "IWon"};
+  int row = -1;
+  for (int i = 0; i < 3; ++i)
+    if (IniValue(ProfileFile(), keys[i]) == "1") row = i;
+  ASSERT_GE(row, 0) << "no total of 1 in the profile file";
+
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+  std::string dialog;
+  const std::optional<Screenshot> shot = OpenDialog("alt+g s", "Statistics", dialog);
+  ASSERT_TRUE(shot) << "Game, Statistics... showed no dialog";
+  const DialogUnits units = UnitsOf(*shot, 135, 131);
+  ASSERT_GT(units.baseX, 0);
+  ASSERT_GT(units.baseY, 0);
+  // The number fields: the session group's rows at 17, 26 and 34, the totals' at 62, 70, 78.
+  const std::array<int, 6> tops = {17, 26, 34, 62, 70, 78};
+  std::array<std::vector<Rgb>, 6> fields;
+  for (int i = 0; i < 6; ++i) fields[i] = RegionOf(*shot, units.Pixels(76, tops[i], 32, 8));
+  const std::vector<Rgb>& one = fields[row];
+  const std::vector<Rgb>& zero = fields[(row + 1) % 3];
+  EXPECT_NE(one, zero) << "the result's field shows the same as a field of 0";
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(fields[i], i % 3 == row ? one : zero);
+  }
+
+  Keys("Escape");
+  EXPECT_TRUE(WaitForOnlyTheMainWindow()) << "Escape did not close the Statistics dialog";
+}
+
+TEST_F(DialogsEndToEnd, AboutShowsTheVersionLine) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  std::string dialog;
+  const std::optional<Screenshot> shot = OpenDialog("alt+h a", "About Brisol", dialog);
+  ASSERT_TRUE(shot) << "Help, About... showed no dialog";
+  const DialogUnits units = UnitsOf(*shot, 204, 121);
+  ASSERT_GT(units.baseX, 0);
+  ASSERT_GT(units.baseY, 0);
+
+  // The line is drawn centred in its control, as wide as "Brisol Version 1.0" in the dialog
+  // font; the template's "Version" alone would be less than half as wide.
+  static int argc = 1;
+  static char name[] = "dialogs_e2e_test";
+  static char* argv[] = {name, nullptr};
+  const QGuiApplication fonts(argc, argv);
+  const QFontMetrics metrics(QFont(QStringLiteral("sans-serif"), 8));
+  const int expected = metrics.boundingRect(QStringLiteral("Brisol Version 1.0")).width();
+  const Area line = units.Pixels(2, 14, 200, 8);
+  // The icon reaches into the line's left end; the text lies right of it.
+  const Area icon = units.Pixels(2, 2, 21, 20);
+  const int left = icon.x + icon.width;
+  const auto [first, last] =
+      InkColumns(*shot, {left, line.y, line.x + line.width - left, line.height});
+  ASSERT_GE(first, 0) << "the version line is empty";
+  EXPECT_NEAR(last - first + 1, expected, 3);
+  EXPECT_NEAR((first + last + 1) / 2.0, line.x + line.width / 2.0, 2.0);
+
+  Keys("Return");
+  EXPECT_TRUE(WaitForOnlyTheMainWindow()) << "Return did not close the About box";
+}
+
+}  // namespace
