@@ -3,7 +3,6 @@
 #include <QMainWindow>
 #include <optional>
 
-#include "application.h"
 #include "dialog_template.h"
 #include "dialog_widget.h"
 #include "message_box.h"
@@ -51,10 +50,10 @@ bool TDialog::Create() {
 }
 
 QWidget* TDialog::CreateHandle(QWidget* parentWidget) {
-  auto* widget =
-      new DialogWidget(parentWidget, [this](int id) { HandleCommand(static_cast<unsigned>(id)); });
-  BuiltDialog built = BuildDialog(*widget, *template_, *GetModule(),
-                                  [this](int id) { HandleCommand(static_cast<unsigned>(id)); });
+  // Buttons and dialog keys send their commands to this dialog's response table first.
+  const auto command = [this](int id) { HandleCommand(static_cast<unsigned>(id)); };
+  auto* widget = new DialogWidget(parentWidget, command);
+  BuiltDialog built = BuildDialog(*widget, *template_, *GetModule(), command);
   // The dialog is modal to its parent's window, as a dialog box disables its owner.
   if (parentWidget) widget->setWindowModality(Qt::WindowModal);
   const QPoint origin =
