@@ -62,7 +62,7 @@ void TApp::InitMainWindow() {
 
 void TApp::CmHowToPlay() {
   char text[256];
-  LoadString(IDS_HOWTOPLAY, text, 255);
+  LoadString(IDS_HOWTOPLAY, text, sizeof text);
   MessageBox(GetMainWindow(), text, nullptr, MB_OK);
 }
 
