@@ -66,12 +66,12 @@ TEST(AboutBox, FillsWhatTheVersionBlockHasAndKeepsTheRest) {
     Texts texts;
   };
   const Case cases[] = {
-      {"special_build.elf",
+      {"build_note.elf",
        {"Brisol Version 2.3 beta", "Copyright 1996 Test", "Private build for testing"}},
       // A product name without a product version leaves the line alone.
       {"no_product_version.elf", {"Version", "Copyright 1996 Test", ""}},
       // No resources in the file at all, and a block without a translation.
-      {"special_build_no_rsrc.elf", kept},
+      {"build_note_no_rsrc.elf", kept},
       {"no_translation.elf", kept},
       {"no such file", kept},
       // Name, "Version" and version run past 255 bytes and are cut there, inside the last

@@ -25,10 +25,10 @@ std::uint64_t GetLittle(const Bytes& bytes, std::size_t offset, int count) {
   return value;
 }
 
-// The test file: a .rsrc section holding special_build.res, and the offsets of the headers
+// The test file: a .rsrc section holding build_note.res, and the offsets of the headers
 // the cases below damage.
 struct ElfFile {
-  ElfFile() : bytes(ReadBytes(VersionTestFile("special_build.elf"))) {
+  ElfFile() : bytes(ReadBytes(VersionTestFile("build_note.elf"))) {
     const std::uint64_t table = GetLittle(bytes, 0x28, 8);
     const std::uint64_t count = GetLittle(bytes, 0x3C, 2);
     const std::optional<ElfSectionRange> found = FindElfSection(bytes, ".rsrc");
@@ -48,10 +48,10 @@ TEST(ElfSection, FindsTheResourceSectionsBytes) {
   const ElfFile file;
   const std::optional<ElfSectionRange> range = FindElfSection(file.bytes, ".rsrc");
   ASSERT_TRUE(range);
-  const Bytes res = ReadBytes(VersionTestFile("special_build.res"));
+  const Bytes res = ReadBytes(VersionTestFile("build_note.res"));
   ASSERT_EQ(range->size, res.size());
   EXPECT_TRUE(std::equal(res.begin(), res.end(), file.bytes.begin() + range->offset));
-  EXPECT_EQ(ReadElfSection(VersionTestFile("special_build.elf").c_str(), ".rsrc"), res);
+  EXPECT_EQ(ReadElfSection(VersionTestFile("build_note.elf").c_str(), ".rsrc"), res);
   EXPECT_FALSE(FindElfSection(file.bytes, ".rsr"));
   EXPECT_FALSE(FindElfSection(file.bytes, ".rsrcx"));
 }
@@ -65,7 +65,7 @@ TEST(ElfSection, ReadsTheResourcesLinkedIntoThisProgram) {
 
 TEST(ElfSection, FilesWithoutTheSectionGiveNothing) {
   for (const std::string& path :
-       {VersionTestFile("special_build_no_rsrc.elf"), VersionTestFile("special_build.res"),
+       {VersionTestFile("build_note_no_rsrc.elf"), VersionTestFile("build_note.res"),
         VersionTestFile("missing.elf"), std::string(VERSION_TEST_DIR), std::string()}) {
     EXPECT_FALSE(ReadElfSection(path.c_str(), ".rsrc")) << path;
   }

@@ -78,7 +78,7 @@ std::uint16_t Get16(const Bytes& bytes, std::size_t offset) {
 const char* const kProductName = "\\StringFileInfo\\040904E4\\ProductName";
 
 TEST(VersionBlock, FindsTextsAsNarrowTextWhateverTheCaseOfTheNames) {
-  const VersionData data(VersionResource("special_build"));
+  const VersionData data(VersionResource("build_note"));
   const struct {
     const char* path;
     std::optional<std::string> text;
@@ -100,7 +100,7 @@ TEST(VersionBlock, FindsTextsAsNarrowTextWhateverTheCaseOfTheNames) {
 }
 
 TEST(VersionBlock, GivesTheFixedPartAndTheTranslationTableAsStored) {
-  const VersionData data(VersionResource("special_build"));
+  const VersionData data(VersionResource("build_note"));
   const std::optional<Bytes> fixed = data.Value("\\");
   ASSERT_TRUE(fixed);
   ASSERT_EQ(fixed->size(), 52u);
@@ -114,7 +114,7 @@ TEST(VersionBlock, GivesTheFixedPartAndTheTranslationTableAsStored) {
 }
 
 TEST(VersionBlock, FailedLookupLeavesTheOutputsAlone) {
-  const VersionData data(VersionResource("special_build"));
+  const VersionData data(VersionResource("build_note"));
   void* value = &value;
   unsigned length = 77;
   EXPECT_FALSE(
@@ -124,7 +124,7 @@ TEST(VersionBlock, FailedLookupLeavesTheOutputsAlone) {
 }
 
 TEST(VersionBlock, AResourceCutShortGivesNoData) {
-  const Bytes resource = VersionResource("special_build");
+  const Bytes resource = VersionResource("build_note");
   for (std::size_t size = 0; size < resource.size(); ++size) {
     const Bytes cut(resource.begin(), resource.begin() + static_cast<std::ptrdiff_t>(size));
     EXPECT_TRUE(BuildVersionData(cut).empty()) << size;
@@ -134,7 +134,7 @@ TEST(VersionBlock, AResourceCutShortGivesNoData) {
 // A root that claims fewer bytes than it holds cuts its tree: every lookup then finds either
 // nothing or exactly what the whole block holds.
 TEST(VersionBlock, AShortenedBlockNeverGivesAWrongValue) {
-  const Bytes resource = VersionResource("special_build");
+  const Bytes resource = VersionResource("build_note");
   const char* const paths[] = {"\\", "\\VarFileInfo\\Translation", kProductName,
                                "\\StringFileInfo\\040904E4\\SpecialBuild",
                                "\\StringFileInfo\\040904E4\\Comments"};
@@ -176,14 +176,14 @@ TEST(VersionBlock, ACorruptedNodeOnTheWayGivesNoValue) {
       {"fixed part longer than the block", [](Bytes& r) { Put16(r, 2, 0xFFFF); }},
   };
   for (const auto& c : cases) {
-    Bytes resource = VersionResource("special_build");
+    Bytes resource = VersionResource("build_note");
     c.corrupt(resource);
     EXPECT_EQ(VersionData(resource).Text(kProductName), std::nullopt) << c.what;
   }
 }
 
 TEST(VersionBlock, TextsNeedTheirNarrowCopies) {
-  const Bytes resource = VersionResource("special_build");
+  const Bytes resource = VersionResource("build_note");
   VersionData data(resource);
   data.bytes[(Get16(resource, 0) + 3u) & ~3u] ^= 0xFF;  // the mark that opens the copies
   EXPECT_EQ(data.Text(kProductName), std::nullopt);
@@ -191,7 +191,7 @@ TEST(VersionBlock, TextsNeedTheirNarrowCopies) {
 }
 
 TEST(VersionBlock, NullArgumentsFindNothing) {
-  const VersionData data(VersionResource("special_build"));
+  const VersionData data(VersionResource("build_note"));
   void* value = nullptr;
   unsigned length = 0;
   EXPECT_FALSE(VerQueryValueA(nullptr, kProductName, &value, &length));

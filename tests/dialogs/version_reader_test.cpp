@@ -88,7 +88,7 @@ TEST(VersionReader, AnswersFromEachTestBlock) {
     Answers answers;
     std::optional<std::uint32_t> translation;
   } cases[] = {
-      {"special_build.elf", kSpecialBuild, 0x040904E4},
+      {"build_note.elf", kSpecialBuild, 0x040904E4},
       {"no_product_version.elf",
        {"Brisol", std::nullopt, "Copyright 1996 Test", std::nullopt},
        0x040904E4},
@@ -97,9 +97,9 @@ TEST(VersionReader, AnswersFromEachTestBlock) {
       {"no_translation.elf", kNoData, std::nullopt},
       {"short_translation.elf", kNoData, std::nullopt},
       {"strings_only.elf", kNoData, std::nullopt},
-      {"special_build_no_rsrc.elf", kNoData, std::nullopt},
+      {"build_note_no_rsrc.elf", kNoData, std::nullopt},
       {"version_test_no_rsrc", kNoData, std::nullopt},  // this program without its resources
-      {"special_build.res", kNoData, std::nullopt},     // not an ELF file
+      {"build_note.res", kNoData, std::nullopt},        // not an ELF file
       {"missing.elf", kNoData, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -138,7 +138,7 @@ TEST(VersionReader, OemToCharLeavesUtf8Alone) {
 }
 
 TEST(VersionReader, FileServicesAgreeOnTheBuffer) {
-  const std::string path = VersionTestFile("special_build.elf");
+  const std::string path = VersionTestFile("build_note.elf");
   unsigned long handle = 99;
   const unsigned long size = GetFileVersionInfoSizeA(path.c_str(), &handle);
   EXPECT_EQ(handle, 0u);
@@ -163,7 +163,7 @@ class VersionReaderPaths : public testing::Test {
 
   // Copies `file` to `relative` under the test's folder and returns the copy's path.
   std::string Place(const fs::path& relative,
-                    const std::string& file = VersionTestFile("special_build.elf")) {
+                    const std::string& file = VersionTestFile("build_note.elf")) {
     const fs::path target = base_ / relative;
     fs::create_directories(target.parent_path());
     fs::copy_file(file, target);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// A file made by the build beside the test, e.g. "special_build.elf".
+// A file made by the build beside the test, e.g. "build_note.elf".
 inline std::string VersionTestFile(const std::string& name) {
   return std::string(VERSION_TEST_DIR) + "/" + name;
 }
