@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "x_server.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -34,39 +36,6 @@ constexpr auto kSettle = std::chrono::milliseconds(300);
   std::fprintf(stderr, "startup_bench: %s\n", what.c_str());
   std::exit(2);
 }
-
-// An Xvfb server on a display number it picks itself, stopped when this object goes.
-class XServer {
- public:
-  XServer() {
-    int fds[2];
-    if (pipe(fds) != 0) Fail("pipe failed");
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) Fail("Xvfb did not start");
-    display_ = ":" + number;
-  }
-  ~XServer() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 long ResidentKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -131,6 +100,7 @@ int main(int argc, char* argv[]) {
   if (runs < 1) Fail("runs must be at least 1");
 
   XServer server;
+  if (!server.Running()) Fail("Xvfb did not start");
   xcb_connection_t* x = xcb_connect(server.Display().c_str(), nullptr);
   if (xcb_connection_has_error(x)) Fail("cannot connect to " + server.Display());
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;

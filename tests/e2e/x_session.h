@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "x_server.h"
+
 using namespace std::chrono_literals;
 
 // Calls `done` every few milliseconds until it is true or `timeout` has passed; true if it
@@ -20,22 +22,6 @@ bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 
 // Runs a shell command and returns what it wrote to standard output; nothing when it failed.
 std::optional<std::string> RunCommand(const std::string& command);
-
-// An Xvfb server on a free display number that it picks itself; DISPLAY names it for as long as
-// the object lives, and the server is stopped with it.
-class XServer {
- public:
-  XServer();
-  ~XServer();
-  XServer(const XServer&) = delete;
-  XServer& operator=(const XServer&) = delete;
-  bool Running() const { return !display_.empty(); }
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 // A program started as a child process with the given extra environment.
 class ChildProcess {

@@ -1,0 +1,23 @@
+#pragma once
+// A private Xvfb server for the programs that drive brisol on a display of their own: the
+// end-to-end tests and the start-up benchmark.
+
+#include <sys/types.h>
+
+#include <string>
+
+// An Xvfb server on a free display number that it picks itself; DISPLAY names it for as long as
+// the object lives, and the server is stopped with it.
+class XServer {
+ public:
+  XServer();
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  bool Running() const { return !display_.empty(); }
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
