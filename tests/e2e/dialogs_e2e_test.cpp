@@ -2,25 +2,16 @@
 // opened from the menus with xdotool keys and read from screenshots of their windows.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iostream>
-#include <memory>
 
-#include "x_session.h"
+#include "game_fixture.h"
 
 namespace {
-
-constexpr int kCell = 24;
-constexpr int kBoardSide = 8 * kCell;
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
 
 // The person's moves: even columns, and no five rows in a row within a column, so the person
 // can complete no line and the computer wins or the board fills.
@@ -76,93 +67,9 @@ std::pair<int, int> InkColumns(const Screenshot& shot, const Area& area) {
   return {first, last};
 }
 
-std::string IniValue(const std::filesystem::path& file, const std::string& key) {
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
-  }
-  return "";
-}
-
-class DialogsEndToEnd : public ::testing::Test {
+class DialogsEndToEnd : public GameEndToEnd {
  protected:
-  static void SetUpTestSuite() { server_ = new XServer; }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-
-  void SetUp() override {
-    ASSERT_TRUE(server_->Running()) << "Xvfb did not start";
-    char dir[] = "/tmp/brisol-dialogs-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    runDir_ = dir;
-    std::filesystem::create_directories(runDir_ / "config");
-    std::filesystem::create_directories(runDir_ / "screenshots");
-    RunCommand("xdotool mousemove 639 479");
-  }
-
-  void TearDown() override {
-    game_.reset();
-    if (HasFailure())
-      std::cout << "Screenshots of this run are kept in " << (runDir_ / "screenshots") << "\n";
-    else
-      std::filesystem::remove_all(runDir_);
-  }
-
-  std::filesystem::path ProfileFile() const { return runDir_ / "config" / "BRISOL.INI"; }
-
-  void Start() {
-    game_ = std::make_unique<ChildProcess>(
-        BRISOL_EXECUTABLE,
-        std::vector<std::string>{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
-                                 "QT_QPA_PLATFORM=xcb"});
-    const bool shown = PollUntil(
-        [&] {
-          for (const std::string& w : VisibleWindowsOf(game_->Pid())) {
-            const std::optional<WindowGeometry> g = GeometryOf(w);
-            if (g && NameOf(w) == "Brisol") {
-              window_ = w;
-              geometry_ = *g;
-              return true;
-            }
-          }
-          return false;
-        },
-        20s);
-    ASSERT_TRUE(shown) << "no window titled Brisol appeared";
-    ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
-  }
-
-  std::optional<Screenshot> Shot(const std::string& label, const std::string& window = "") {
-    char name[64];
-    std::snprintf(name, sizeof name, "%02d-%s.ppm", ++shots_, label.c_str());
-    return TakeScreenshot(runDir_ / "screenshots" / name, window);
-  }
-
-  std::string ReadBoard() {
-    const std::optional<Screenshot> shot = Shot("board");
-    if (!shot) return "";
-    const int top = geometry_.y + geometry_.height - kBoardSide;
-    std::string board(64, ' ');
-    for (int cell = 0; cell < 64; ++cell) {
-      const int x = geometry_.x + cell / 8 * kCell;
-      const int y = top + cell % 8 * kCell;
-      if (shot->At(x + 12, y + 12) == kRed) board[cell] = 'B';
-      if (shot->At(x + 5, y + 12) == kGreen) board[cell] = 'W';
-    }
-    return board;
-  }
-
-  void ClickCell(int cell) {
-    const int x = geometry_.x + cell / 8 * kCell + 12;
-    const int y = geometry_.y + geometry_.height - kBoardSide + cell % 8 * kCell + 12;
-    ASSERT_TRUE(RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-                           " click 1 mousemove 639 479"));
-  }
-
-  void Keys(const std::string& keys) { ASSERT_TRUE(RunCommand("xdotool key " + keys)); }
+  DialogsEndToEnd() : GameEndToEnd("brisol-dialogs-e2e") {}
 
   // A visible window of the game other than its main window named `name`.
   std::optional<std::string> WaitForWindow(const std::string& name) {
@@ -209,16 +116,7 @@ class DialogsEndToEnd : public ::testing::Test {
   static DialogUnits UnitsOf(const Screenshot& shot, int width, int height) {
     return {BaseUnitFor(width, shot.width, 4), BaseUnitFor(height, shot.height, 8)};
   }
-
-  static XServer* server_;
-  std::filesystem::path runDir_;
-  std::unique_ptr<ChildProcess> game_;
-  std::string window_;
-  WindowGeometry geometry_{};
-  int shots_ = 0;
 };
-
-XServer* DialogsEndToEnd::server_ = nullptr;
 
 TEST_F(DialogsEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
   ASSERT_NO_FATAL_FAILURE(Start());
@@ -226,7 +124,9 @@ TEST_F(DialogsEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
   std::optional<std::string> resultBox;
   for (int cell : HarmlessCells()) {
     std::string board;
-    PollUntil([&] { return (board = ReadBoard()).find('W') != std::string::npos; }, 10s);
+    ASSERT_TRUE(
+        PollUntil([&] { return (board = ReadBoard("board")).find('W') != std::string::npos; }, 10s))
+        << "no ring on the board";
     if (board[cell] != ' ') continue;
     const auto pieces = std::count(board.begin(), board.end(), 'W');
     ClickCell(cell);
@@ -234,7 +134,7 @@ TEST_F(DialogsEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
         [&] {
           for (const std::string& w : VisibleWindowsOf(game_->Pid()))
             if (w != window_) resultBox = w;
-          const std::string now = ReadBoard();
+          const std::string now = ReadBoard("board");
           return resultBox || std::count(now.begin(), now.end(), 'W') > pieces;
         },
         15s);
@@ -249,7 +149,7 @@ TEST_F(DialogsEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
   const std::array<const char*, 3> keys = {"YouWon", "Drawn", "IWon"};
   int row = -1;
   for (int i = 0; i < 3; ++i)
-    if (IniValue(ProfileFile(), keys[i]) == "1") row = i;
+    if (IniValue(ProfileFile(), "Statistics", keys[i]) == "1") row = i;
   ASSERT_GE(row, 0) << "no total of 1 in the profile file";
 
   ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));

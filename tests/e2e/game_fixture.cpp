@@ -1,0 +1,121 @@
+#include "game_fixture.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+
+// Where the pointer rests between clicks: away from where the window and its menus go.
+const std::string kPointerRest = "mousemove 639 479";
+
+}  // namespace
+
+std::string IniValue(const std::filesystem::path& file, const std::string& section,
+                     const std::string& key) {
+  std::ifstream in(file);
+  std::string current;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[')
+      current = line.substr(1, line.find(']') - 1);
+    else if (current == section && line.rfind(key + "=", 0) == 0)
+      return line.substr(key.size() + 1);
+  }
+  return "";
+}
+
+XServer* GameEndToEnd::server_ = nullptr;
+
+void GameEndToEnd::SetUpTestSuite() {
+  server_ = new XServer;
+}
+
+void GameEndToEnd::TearDownTestSuite() {
+  delete server_;
+  server_ = nullptr;
+}
+
+void GameEndToEnd::SetUp() {
+  ASSERT_TRUE(server_->Running()) << "Xvfb did not start";
+  std::string dir = "/tmp/" + runDirPrefix_ + "-XXXXXX";
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  runDir_ = dir;
+  std::filesystem::create_directories(runDir_ / "config");
+  std::filesystem::create_directories(runDir_ / "screenshots");
+  RunCommand("xdotool " + kPointerRest);
+}
+
+void GameEndToEnd::TearDown() {
+  game_.reset();
+  if (HasFailure())
+    std::cout << "Screenshots of this run are kept in " << (runDir_ / "screenshots") << "\n";
+  else
+    std::filesystem::remove_all(runDir_);
+}
+
+void GameEndToEnd::Start() {
+  game_ = std::make_unique<ChildProcess>(
+      BRISOL_EXECUTABLE,
+      std::vector<std::string>{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
+                               "QT_QPA_PLATFORM=xcb"});
+  const bool shown = PollUntil(
+      [&] {
+        for (const std::string& w : VisibleWindowsOf(game_->Pid())) {
+          const std::optional<WindowGeometry> g = GeometryOf(w);
+          if (g && NameOf(w) == "Brisol") {
+            window_ = w;
+            geometry_ = *g;
+            return true;
+          }
+        }
+        return false;
+      },
+      20s);
+  ASSERT_TRUE(shown) << "no window titled Brisol appeared";
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+}
+
+std::optional<Screenshot> GameEndToEnd::Shot(const std::string& label, const std::string& window) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%02d-%s.ppm", ++shots_, label.c_str());
+  return TakeScreenshot(runDir_ / "screenshots" / name, window);
+}
+
+std::string GameEndToEnd::ReadBoard(const std::string& label) {
+  const std::optional<Screenshot> shot = Shot(label);
+  if (!shot) return "no screenshot";
+  const int left = geometry_.x;
+  const int top = geometry_.y + geometry_.height - kBoardSide;
+  std::string board(64, ' ');
+  for (int cell = 0; cell < 64; ++cell) {
+    const int x = left + cell / 8 * kCell;
+    const int y = top + cell % 8 * kCell;
+    if (shot->At(x + 12, y + 12) == kRed) board[cell] = 'B';
+    if (shot->At(x + 5, y + 12) == kGreen) board[cell] = 'W';
+  }
+  return board;
+}
+
+void GameEndToEnd::ClickCell(int cell) {
+  const int x = geometry_.x + cell / 8 * kCell + 12;
+  const int y = geometry_.y + geometry_.height - kBoardSide + cell % 8 * kCell + 12;
+  ASSERT_TRUE(RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                         " click 1 " + kPointerRest));
+}
+
+void GameEndToEnd::Keys(const std::string& keys) {
+  ASSERT_TRUE(RunCommand("xdotool key " + keys));
+}
+
+std::vector<std::string> GameEndToEnd::OtherWindows() {
+  std::vector<std::string> windows = VisibleWindowsOf(game_->Pid());
+  std::erase(windows, window_);
+  return windows;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The fixture of the end-to-end tests: one Xvfb server for the test program, a run directory
+// for each test (the program's configuration and the screenshots, kept when the test fails),
+// and the steps that start brisol, read its board from the screen and click and type at it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "x_session.h"
+
+inline constexpr int kCell = 24;
+inline constexpr int kBoardSide = 8 * kCell;
+
+// The value of `key` in section `section` of an INI file; empty when there is none.
+std::string IniValue(const std::filesystem::path& file, const std::string& section,
+                     const std::string& key);
+
+class GameEndToEnd : public ::testing::Test {
+ protected:
+  // `runDirPrefix` names the test program's run directories in /tmp.
+  explicit GameEndToEnd(std::string runDirPrefix) : runDirPrefix_(std::move(runDirPrefix)) {}
+
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  std::filesystem::path ProfileFile() const { return runDir_ / "config" / "BRISOL.INI"; }
+
+  // Starts brisol and waits for its window titled "Brisol", which then has the keyboard.
+  void Start();
+
+  // A screenshot of the screen, or of `window` alone, kept in the run's screenshots under a
+  // running number and `label`.
+  std::optional<Screenshot> Shot(const std::string& label, const std::string& window = "");
+
+  // The board as the screen shows it: 'B' where a cell's centre is red (the cross), 'W' where
+  // the left side of its ring is green, ' ' elsewhere. The board fills the bottom 192x192 of
+  // the window, under the menu bar. Without a screenshot it is "no screenshot", which matches
+  // no board.
+  std::string ReadBoard(const std::string& label);
+
+  void ClickCell(int cell);
+  void Keys(const std::string& keys);
+
+  // The visible windows of the game other than its main window.
+  std::vector<std::string> OtherWindows();
+
+  std::unique_ptr<ChildProcess> game_;
+  std::string window_;
+  WindowGeometry geometry_{};
+
+ private:
+  static XServer* server_;
+  std::string runDirPrefix_;
+  std::filesystem::path runDir_;
+  int shots_ = 0;
+};
