@@ -17,6 +17,7 @@
 
 #include "icon.h"
 #include "message_box.h"
+#include "program_menu.h"
 #include "res/resource.h"
 #include "resource_patch.h"
 #include "results_store.h"
@@ -156,28 +157,11 @@ TEST_F(AppTest, FrameCarriesTheProgramIconLargeAndSmall) {
             LoadIconImage(app, IDI_APP, QSize(32, 32)));
 }
 
-// One line per item: text and id, or "-" for a separator.
-std::vector<std::string> Lines(const QMenu& menu) {
-  std::vector<std::string> lines;
-  for (const QAction* action : menu.actions())
-    lines.push_back(action->isSeparator() ? "-"
-                                          : action->text().toStdString() + " " +
-                                                std::to_string(action->data().toUInt()));
-  return lines;
-}
-
 TEST_F(AppTest, MenuBarShowsGameAndHelpSideBySide) {
   TestApp app;
   QMainWindow& frame = ShowMainWindow(app);
   const QList<QAction*> entries = frame.menuBar()->actions();
-  ASSERT_EQ(entries.size(), 2);
-  EXPECT_EQ(entries[0]->text(), "&Game");
-  EXPECT_EQ(entries[1]->text(), "&Help");
-  EXPECT_EQ(Lines(*entries[0]->menu()),
-            (std::vector<std::string>{"&New 1", "-", "&Beginner 2", "&Intermediate 3", "&Expert 4",
-                                      "-", "&Statistics... 5", "-", "E&xit 24310"}));
-  EXPECT_EQ(Lines(*entries[1]->menu()),
-            (std::vector<std::string>{"&How To Play 51682", "-", "&About... 2009"}));
+  ASSERT_NO_FATAL_FAILURE(ExpectProgramMenuBar(entries));
   // Both titles on one line, side by side.
   const QRect game = frame.menuBar()->actionGeometry(entries[0]);
   const QRect help = frame.menuBar()->actionGeometry(entries[1]);
