@@ -51,6 +51,16 @@ const char kYouWinText[] = "You Win.";
 const char kIWinText[] = "I Win!";
 const char kDrawText[] = "Oh well, a draw.";
 
+const Board kPersonWinsOnCell4 = BoardFromRows(
+    "B......."
+    "B......."
+    "B......."
+    "B......."
+    "........"
+    "...WW..."
+    "...WW..."
+    "........");
+
 struct ResultCase {
   const char* name;
   Board position;  // the person to move
@@ -69,16 +79,7 @@ std::vector<ResultCase> ResultCases() {
   for (int row = 0; row < 4; ++row) fiveOnLast[static_cast<std::size_t>(row)] = 'B';
   fiveOnLast[4] = ' ';
   return {
-      {"PersonWins",
-       BoardFromRows("B......."
-                     "B......."
-                     "B......."
-                     "B......."
-                     "........"
-                     "...WW..."
-                     "...WW..."
-                     "........"),
-       4, kYouWon, kYouWinText, MB_OK, 4, 'B'},
+      {"PersonWins", kPersonWinsOnCell4, 4, kYouWon, kYouWinText, MB_OK, 4, 'B'},
       {"ComputerWins",
        BoardFromRows("W......."
                      "W......."
@@ -147,16 +148,6 @@ INSTANTIATE_TEST_SUITE_P(Results, ResultTest, ::testing::ValuesIn(ResultCases())
                          [](const ::testing::TestParamInfo<ResultCase>& param) {
                            return std::string(param.param.name);
                          });
-
-const Board kPersonWinsOnCell4 = BoardFromRows(
-    "B......."
-    "B......."
-    "B......."
-    "B......."
-    "........"
-    "...WW..."
-    "...WW..."
-    "........");
 
 TEST_F(BoardTest, FirstGameOpensOnTheCentreAndOpenersAlternate) {
   StartWindow();
