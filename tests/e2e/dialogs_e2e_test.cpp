@@ -93,19 +93,17 @@ class DialogsEndToEnd : public GameEndToEnd {
         10s);
   }
 
-  // Opens a dialog with the keys of its menu item and returns its window once two pictures of
+  // Opens a dialog with the keys of its menu item and returns its picture once two pictures of
   // it in a row agree.
-  std::optional<Screenshot> OpenDialog(const std::string& menuKeys, const std::string& name,
-                                       std::string& window) {
+  std::optional<Screenshot> OpenDialog(const std::string& menuKeys, const std::string& name) {
     Keys(menuKeys);
     const std::optional<std::string> dialog = WaitForWindow(name);
     if (!dialog) return std::nullopt;
-    window = *dialog;
     std::optional<Screenshot> shot, previous;
     PollUntil(
         [&] {
           previous = std::move(shot);
-          shot = Shot(name, window);
+          shot = Shot(name, *dialog);
           return shot && previous && shot->Pixels() == previous->Pixels();
         },
         10s);
@@ -153,8 +151,7 @@ TEST_F(DialogsEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
   ASSERT_GE(row, 0) << "no total of 1 in the profile file";
 
   ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
-  std::string dialog;
-  const std::optional<Screenshot> shot = OpenDialog("alt+g s", "Statistics", dialog);
+  const std::optional<Screenshot> shot = OpenDialog("alt+g s", "Statistics");
   ASSERT_TRUE(shot) << "Game, Statistics... showed no dialog";
   const DialogUnits units = UnitsOf(*shot, 135, 131);
   ASSERT_GT(units.baseX, 0);
@@ -177,8 +174,7 @@ TEST_F(DialogsEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
 
 TEST_F(DialogsEndToEnd, AboutShowsTheVersionLine) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  std::string dialog;
-  const std::optional<Screenshot> shot = OpenDialog("alt+h a", "About Brisol", dialog);
+  const std::optional<Screenshot> shot = OpenDialog("alt+h a", "About Brisol");
   ASSERT_TRUE(shot) << "Help, About... showed no dialog";
   const DialogUnits units = UnitsOf(*shot, 204, 121);
   ASSERT_GT(units.baseX, 0);
