@@ -2,6 +2,7 @@
 // follows them, New, ignored clicks, a faulty engine and the level commands.
 #include <QApplication>
 #include <QCursor>
+#include <ostream>
 #include <string>
 
 #include "board_fixture.h"
@@ -71,6 +72,11 @@ struct ResultCase {
   int shownCell;  // the result's last piece, on the board while the box is up
   char shownPiece;
 };
+
+// Test names carry the case; this keeps ctest from printing the raw bytes of the case too.
+void PrintTo(const ResultCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<ResultCase> ResultCases() {
   const Board drawn = DrawnBoard();
@@ -317,6 +323,10 @@ struct LevelCase {
   int depth;
   std::vector<int> checks;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LevelTest : public BoardTest, public ::testing::WithParamInterface<LevelCase> {};
 

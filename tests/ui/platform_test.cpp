@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstring>
+#include <ostream>
 
 #include "board_fixture.h"
 #include "res/resource.h"
@@ -23,6 +24,11 @@ struct RealBoxCase {
   QMessageBox::StandardButton press;
   int answer;
 };
+
+// Test names carry the case; this keeps ctest from printing the raw bytes of the case too.
+void PrintTo(const RealBoxCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RealMessageBoxTest : public BoardTest, public ::testing::WithParamInterface<RealBoxCase> {};
 
