@@ -59,6 +59,26 @@ class BrisolEndToEnd : public GameEndToEnd {
     EXPECT_TRUE(WaitForNoOtherWindow()) << "the Game menu did not close";
     return picture;
   }
+
+  // The pixels of the main window above the board, once they show more than one colour and two
+  // screenshots in a row agree.
+  std::vector<Rgb> MenuBarPicture(const std::string& label) {
+    std::vector<Rgb> picture, previous;
+    PollUntil(
+        [&] {
+          previous = std::move(picture);
+          picture.clear();
+          const std::optional<Screenshot> shot = Shot(label, window_);
+          if (!shot) return false;
+          for (int y = 0; y < shot->height - kBoardSide; ++y)
+            for (int x = 0; x < shot->width; ++x) picture.push_back(shot->At(x, y));
+          const bool drawn = std::any_of(picture.begin(), picture.end(),
+                                         [&](const Rgb& p) { return p != picture.front(); });
+          return drawn && picture == previous;
+        },
+        10s);
+    return picture;
+  }
 };
 
 std::string OnlyRingOn27() {
@@ -109,6 +129,18 @@ TEST_F(BrisolEndToEnd, ExpertChosenFromTheMenuIsSavedAndKeptForTheNextStart) {
   ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "restart"),
             OnlyRingOn27());
   EXPECT_EQ(GameMenuPicture("menu-restart"), atExpert) << "the second start is not at Expert";
+}
+
+// The toolkit's own options are not the program's: -reverse would mirror the menu bar, putting
+// Game at the right.
+TEST_F(BrisolEndToEnd, ToolkitOptionsOnTheCommandLineChangeNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::vector<Rgb> normal = MenuBarPicture("menu-bar");
+  ASSERT_FALSE(normal.empty());
+  game_.reset();
+
+  ASSERT_NO_FATAL_FAILURE(Start({"-reverse"}));
+  EXPECT_TRUE(MenuBarPicture("menu-bar-reverse") == normal) << "the menu bar is not as usual";
 }
 
 TEST_F(BrisolEndToEnd, HowToPlayShowsABoxUntilItIsClosed) {

@@ -60,11 +60,12 @@ void GameEndToEnd::TearDown() {
     std::filesystem::remove_all(runDir_);
 }
 
-void GameEndToEnd::Start() {
+void GameEndToEnd::Start(const std::vector<std::string>& arguments) {
   game_ = std::make_unique<ChildProcess>(
       BRISOL_EXECUTABLE,
       std::vector<std::string>{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
-                               "QT_QPA_PLATFORM=xcb"});
+                               "QT_QPA_PLATFORM=xcb"},
+      arguments);
   const bool shown = PollUntil(
       [&] {
         for (const std::string& w : VisibleWindowsOf(game_->Pid())) {

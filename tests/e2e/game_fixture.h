@@ -32,8 +32,9 @@ class GameEndToEnd : public ::testing::Test {
 
   std::filesystem::path ProfileFile() const { return runDir_ / "config" / "BRISOL.INI"; }
 
-  // Starts brisol and waits for its window titled "Brisol", which then has the keyboard.
-  void Start();
+  // Starts brisol with `arguments` and waits for its window titled "Brisol", which then has
+  // the keyboard.
+  void Start(const std::vector<std::string>& arguments = {});
 
   // A screenshot of the screen, or of `window` alone, kept in the run's screenshots under a
   // running number and `label`.

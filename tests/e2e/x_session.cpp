@@ -31,11 +31,15 @@ std::optional<std::string> RunCommand(const std::string& command) {
   return output;
 }
 
-ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& environment) {
+ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& environment,
+                           const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(path.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ == 0) {
     for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
 }

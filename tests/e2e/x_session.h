@@ -23,10 +23,11 @@ bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 // Runs a shell command and returns what it wrote to standard output; nothing when it failed.
 std::optional<std::string> RunCommand(const std::string& command);
 
-// A program started as a child process with the given extra environment.
+// A program started as a child process with the given extra environment and arguments.
 class ChildProcess {
  public:
-  ChildProcess(const std::string& path, const std::vector<std::string>& environment);
+  ChildProcess(const std::string& path, const std::vector<std::string>& environment,
+               const std::vector<std::string>& arguments = {});
   ~ChildProcess();  // kills the program if it still runs
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
