@@ -65,10 +65,13 @@ QWidget* TFrameWindow::CreateHandle(QWidget* parentWidget) {
 }
 
 void TFrameWindow::SetupWindow() {
+  // The menu bar, icons and accelerators are in place before the children are created, so the
+  // client's own set-up already runs inside a finished frame.
+  SetupFrameParts();
   TWindow::SetupWindow();
+  // The client's element was made as a child of the frame's; now it fills the client area.
   auto* frame = qobject_cast<QMainWindow*>(GetHandle());
   if (frame && client_ && client_->GetHandle()) frame->setCentralWidget(client_->GetHandle());
-  SetupFrameParts();
 }
 
 QMenuBar* TFrameWindow::MenuBar() const {

@@ -31,7 +31,8 @@ class TFrameWindow : public TWindow {
   // The element's menu bar; null before Create.
   QMenuBar* MenuBar() const;
 
-  // Creates the children's elements and puts the client's into the client area.
+  // Puts the frame's parts (below) on the element, then creates the children's elements and
+  // puts the client's into the client area.
   void SetupWindow() override;
 
   // The frame's icons (the small one at the system's small-icon size), menu resource and menu

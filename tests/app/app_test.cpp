@@ -10,11 +10,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "brisol_window.h"
 #include "icon.h"
 #include "message_box.h"
 #include "program_menu.h"
@@ -51,6 +55,7 @@ class AppTest : public ::testing::Test {
     });
   }
   void TearDown() override {
+    ComputerMoveChooser = ChooseMove;
     SetMessageBoxAnswerer({});
     std::filesystem::remove_all(configDir_);
   }
@@ -155,6 +160,41 @@ TEST_F(AppTest, FrameCarriesTheProgramIconLargeAndSmall) {
   EXPECT_TRUE(icon.availableSizes().contains(small));
   EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
             LoadIconImage(app, IDI_APP, QSize(32, 32)));
+}
+
+// The board window's set-up makes the computer's first move; by then the frame around it is
+// finished.
+TEST_F(AppTest, FrameHasItsMenuIconAndAcceleratorsBeforeTheFirstMove) {
+  struct Seen {
+    int moves = 0;
+    std::vector<std::string> entries;
+    bool icon = false;
+    bool accelerator = false;
+    bool boardInFrame = false;
+  };
+  static Seen seen;
+  seen = Seen();
+  ComputerMoveChooser = [](char piece, char* board, int pieceCount, int depthLimit) {
+    TFrameWindow& frameWindow = *GetApplicationObject()->GetMainWindow();
+    auto* frame = qobject_cast<QMainWindow*>(frameWindow.GetHandle());
+    if (seen.moves++ == 0 && frame) {
+      for (QAction* entry : frame->menuBar()->actions())
+        seen.entries.push_back(entry->text().toStdString());
+      seen.icon = frame->windowIcon().availableSizes().contains(QSize(32, 32));
+      for (QShortcut* shortcut : frame->findChildren<QShortcut*>())
+        seen.accelerator |= shortcut->key() == QKeySequence(Qt::Key_F3);
+      QWidget* boardWidget = frameWindow.GetClientWindow()->GetHandle();
+      seen.boardInFrame = boardWidget && boardWidget->parentWidget() == frame;
+    }
+    return ChooseMove(piece, board, pieceCount, depthLimit);
+  };
+  TestApp app;
+  ShowMainWindow(app);
+  EXPECT_EQ(seen.moves, 1);
+  EXPECT_EQ(seen.entries, (std::vector<std::string>{"&Game", "&Help"}));
+  EXPECT_TRUE(seen.icon);
+  EXPECT_TRUE(seen.accelerator);
+  EXPECT_TRUE(seen.boardInFrame);
 }
 
 TEST_F(AppTest, MenuBarShowsGameAndHelpSideBySide) {
