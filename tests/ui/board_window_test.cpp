@@ -266,6 +266,36 @@ TEST_F(BoardTest, PersonsPieceIsPaintedBeforeTheComputerThinksAndBusyClicksAreIg
   EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
 }
 
+// New while a turn is being completed: once dispatched by the pump after the person's piece,
+// once routed from inside the computer's move. Mid-game New would ask; here nothing happens.
+TEST_F(BoardTest, NewWhileBusyIsIgnored) {
+  StartWindow();
+  bool pumpedNew = false;
+  int moves = 0;
+  UseChooser([&](char, char*, int, int) {
+    ++moves;
+    EXPECT_TRUE(pumpedNew);
+    EXPECT_TRUE(RouteCommand(CM_NEWGAME));
+    return 63;
+  });
+  QMetaObject::invokeMethod(
+      BoardWidget(),
+      [&] {
+        pumpedNew = true;
+        RouteCommand(CM_NEWGAME);
+      },
+      Qt::QueuedConnection);
+  ClickCell(8);
+  EXPECT_EQ(moves, 1);
+  EXPECT_TRUE(script_.boxes.empty());
+  EXPECT_EQ(Cells(),
+            With(With(With(BoardFromRows(std::string(64, '.')), 27, 'W'), 8, 'B'), 63, 'W'));
+  EXPECT_EQ(PieceCount(), 3);
+  EXPECT_FALSE(Access::ComputerFirst(*board_));
+  EXPECT_FALSE(Access::GameOver(*board_));
+  EXPECT_FALSE(Access::Busy(*board_));
+}
+
 TEST_F(BoardTest, ClickMadeWhileTheComputerThinksIsAMoveAfterwards) {
   StartWindow();
   std::vector<int> replies = {63, 62};
