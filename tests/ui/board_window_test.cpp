@@ -296,6 +296,43 @@ TEST_F(BoardTest, NewWhileBusyIsIgnored) {
   EXPECT_FALSE(Access::Busy(*board_));
 }
 
+// The computer's moves show the wait cursor on the main window: its opening move inside
+// NewGame (at start-up and after a result), and its reply that wins a game.
+TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
+  std::vector<Qt::CursorShape> during;
+  UseChooser([&](char piece, char* board, int count, int depth) {
+    during.push_back(frame_->GetHandle()->cursor().shape());
+    return ChooseMove(piece, board, count, depth);
+  });
+  StartWindow();
+  ASSERT_EQ(during.size(), 1u);
+  EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
+
+  // The computer completes its column; the person opens the next game.
+  SetPosition(
+      BoardFromRows("W......."
+                    "W......."
+                    "W......."
+                    "W......."
+                    "........"
+                    "..BB...."
+                    "..BB...."
+                    "........"));
+  ClickCell(63);
+  ASSERT_EQ(script_.boxes.size(), 1u);
+  EXPECT_EQ(script_.boxes[0].text, kIWinText);
+  EXPECT_EQ(during.size(), 2u);
+  EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
+
+  // The person wins; the computer opens the next game inside NewGame.
+  SetPosition(kPersonWinsOnCell4);
+  ClickCell(4);
+  ASSERT_EQ(script_.boxes.size(), 2u);
+  EXPECT_EQ(PieceCount(), 1);
+  EXPECT_EQ(during, std::vector<Qt::CursorShape>(3, Qt::WaitCursor));
+  EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(BoardTest, ClickMadeWhileTheComputerThinksIsAMoveAfterwards) {
   StartWindow();
   std::vector<int> replies = {63, 62};
