@@ -333,6 +333,24 @@ TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
 }
 
+// Each run's window counts from 0 while the file's totals go on.
+TEST_F(BoardTest, TotalsGrowAcrossRunsWhileEachRunCountsFromZero) {
+  StartWindow();
+  SetPosition(kPersonWinsOnCell4);
+  ClickCell(4);
+  ASSERT_EQ(board_->SessionYouWon, 1);
+  app_.reset();
+
+  StartWindow();
+  EXPECT_EQ(board_->SessionYouWon + board_->SessionDrawn + board_->SessionIWon, 0);
+  SetPosition(kPersonWinsOnCell4);
+  ClickCell(4);
+  EXPECT_EQ(script_.boxes.size(), 2u);
+  EXPECT_EQ(board_->SessionYouWon, 1);
+  EXPECT_EQ(ReadResult(kYouWon), 2);
+  EXPECT_EQ(ReadResult(kDrawn) + ReadResult(kIWon), 0);
+}
+
 TEST_F(BoardTest, ClickMadeWhileTheComputerThinksIsAMoveAfterwards) {
   StartWindow();
   std::vector<int> replies = {63, 62};
