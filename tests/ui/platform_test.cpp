@@ -1,10 +1,12 @@
 // The windowing layer's own paths: real message boxes, the run of the message loop and its
 // ends (a quit asked for before the loop, the exit command, a board window without its
-// pictures), and menu items checked through the enablers.
+// pictures, which then paints nothing), and menu items checked through the enablers.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 #include <cstring>
 #include <ostream>
@@ -174,7 +176,7 @@ class BoardApp : public TApplication {
   TBrisolWindow* board = nullptr;
 };
 
-TEST_F(RunTest, MissingBitmapShowsOneMessageAndEndsTheRun) {
+TEST_F(RunTest, MissingBitmapShowsOneMessageEndsTheRunAndPaintsNothing) {
   const std::vector<std::uint8_t> image = ImageWithout(RT_BITMAP, IDB_PERSON);
   BoardApp app("Brisol", image, "brisol");
   ASSERT_TRUE(app.FindResource(RT_BITMAP, IDB_EMPTY).has_value());
@@ -191,6 +193,19 @@ TEST_F(RunTest, MissingBitmapShowsOneMessageAndEndsTheRun) {
   // The frame came up as usual, and the first game started on it.
   EXPECT_TRUE(shownInLoop);
   EXPECT_EQ(Access::Cells(*app.board)[27], 'W');
+
+  // Without its pictures the window leaves every pixel as it was, the ring's cell included.
+  const QColor untouched(1, 254, 3);
+  QImage blank(192, 192, QImage::Format_RGB32);
+  blank.fill(untouched);
+  QImage canvas = blank;
+  {
+    QPainter painter(&canvas);
+    TDC dc(painter);
+    TRect all(0, 0, 192, 192);
+    app.board->Paint(dc, false, all);
+  }
+  EXPECT_TRUE(canvas == blank);
 }
 
 }  // namespace
