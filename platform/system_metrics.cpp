@@ -15,9 +15,7 @@ int MenuBarHeight() {
   return bar.sizeHint().height();
 }
 
-}  // namespace
-
-int GetSystemMetrics(int index) {
+int PlatformMetric(int index) {
   switch (index) {
     case SM_CXDLGFRAME:
     case SM_CYDLGFRAME:
@@ -31,4 +29,12 @@ int GetSystemMetrics(int index) {
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+TSystemMetricsSource SystemMetricsSource = PlatformMetric;
+
+int GetSystemMetrics(int index) {
+  return SystemMetricsSource(index);
 }

@@ -17,3 +17,8 @@ enum SystemMetric : int {
 // The value of metric `index`, in logical pixels; 0 for a metric this platform does not know.
 // SM_CYMENU and the small-icon sizes need the application object to exist.
 int GetSystemMetrics(int index);
+
+// Where GetSystemMetrics takes its values from: this platform's metrics, unless a test puts
+// other ones here (to size a frame by metrics this platform never reports).
+using TSystemMetricsSource = int (*)(int index);
+extern TSystemMetricsSource SystemMetricsSource;

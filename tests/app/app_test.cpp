@@ -56,6 +56,7 @@ class AppTest : public ::testing::Test {
   }
   void TearDown() override {
     ComputerMoveChooser = ChooseMove;
+    SystemMetricsSource = platformMetrics_;
     SetMessageBoxAnswerer({});
     std::filesystem::remove_all(configDir_);
   }
@@ -95,6 +96,7 @@ class AppTest : public ::testing::Test {
 
   std::filesystem::path configDir_;
   std::vector<MessageBoxCall> boxes_;
+  const TSystemMetricsSource platformMetrics_ = SystemMetricsSource;
 };
 
 TEST_F(AppTest, ShowStateBecomesNormalUnlessHiddenOrMinimizedWithoutActivation) {
@@ -149,6 +151,29 @@ TEST_F(AppTest, FrameIsFixedWithTheBoardFillingA192By192ClientArea) {
   frame.showMaximized();
   QCoreApplication::processEvents();
   EXPECT_EQ(frame.size(), outer);
+}
+
+// This platform reports no border or caption metrics; a system that does gets a frame that
+// makes room for them.
+TEST_F(AppTest, FrameSizeAddsTheBorderCaptionAndMenuMetricsToTheBoard) {
+  SystemMetricsSource = [](int index) {
+    switch (index) {
+      case SM_CXDLGFRAME:
+        return 3;
+      case SM_CYDLGFRAME:
+        return 4;
+      case SM_CYCAPTION:
+        return 19;
+      case SM_CYMENU:
+        return 21;
+      default:
+        return 0;
+    }
+  };
+  TestApp app;
+  app.InitMainWindow();
+  EXPECT_EQ(app.GetMainWindow()->Attr.W, 2 * 3 + kBoardSide);
+  EXPECT_EQ(app.GetMainWindow()->Attr.H, 2 * 4 + 19 + 21 + kBoardSide);
 }
 
 TEST_F(AppTest, FrameCarriesTheProgramIconLargeAndSmall) {
