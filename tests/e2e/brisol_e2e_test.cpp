@@ -81,6 +81,24 @@ class BrisolEndToEnd : public GameEndToEnd {
   }
 };
 
+// Where the board begins in a picture of the main window, found by its look alone: the first
+// row from which column 0 shows the same 24-pixel cell eight times down (column 0 is empty at
+// the opening). -1 when no such stack fits.
+int BoardTopIn(const Screenshot& window) {
+  const auto sameCell = [&](int top, int other) {
+    for (int y = 0; y < kCell; ++y)
+      for (int x = 0; x < kCell; ++x)
+        if (!(window.At(x, top + y) == window.At(x, other + y))) return false;
+    return true;
+  };
+  for (int top = 0; top + kBoardSide <= window.height; ++top) {
+    bool stack = true;
+    for (int row = 1; row < 8 && stack; ++row) stack = sameCell(top, top + row * kCell);
+    if (stack) return top;
+  }
+  return -1;
+}
+
 std::string OnlyRingOn27() {
   std::string board(64, ' ');
   board[27] = 'W';
@@ -89,11 +107,18 @@ std::string OnlyRingOn27() {
 
 TEST_F(BrisolEndToEnd, OpensWithTheRingOnCell27AndAnswersAClick) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  EXPECT_EQ(geometry_.width, kBoardSide);
-  EXPECT_GT(geometry_.height, kBoardSide);
   const std::string opening =
       WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening");
   ASSERT_EQ(opening, OnlyRingOn27());
+  // The client area is the board alone: its top row directly under the menu bar, its bottom
+  // row at the window's bottom edge.
+  EXPECT_EQ(geometry_.width, kBoardSide);
+  const std::optional<Screenshot> window = Shot("window", window_);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->height, geometry_.height);
+  const int boardTop = BoardTopIn(*window);
+  EXPECT_GT(boardTop, 0) << "no menu bar above the board";
+  EXPECT_EQ(boardTop + kBoardSide, geometry_.height);
 
   ClickCell(0);
   const std::string answered = WaitForBoard(
