@@ -12,13 +12,9 @@
 #include "dialog_template.h"
 #include "dialog_units.h"
 #include "module.h"
+#include "window_styles.h"
 
-// Window, button and static styles a template may carry.
-inline constexpr std::uint32_t WS_VISIBLE = 0x10000000;
-inline constexpr std::uint32_t WS_CAPTION = 0x00C00000;
-inline constexpr std::uint32_t WS_SYSMENU = 0x00080000;
-inline constexpr std::uint32_t WS_GROUP = 0x00020000;
-inline constexpr std::uint32_t WS_TABSTOP = 0x00010000;
+// Button and static styles a template may carry.
 inline constexpr std::uint32_t BS_TYPEMASK = 0x0F;
 inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x01;
 inline constexpr std::uint32_t SS_TYPEMASK = 0x1F;

@@ -10,11 +10,9 @@
 #include "frame_window.h"
 #include "icon.h"
 #include "system_metrics.h"
+#include "window_styles.h"
 
 namespace {
-
-constexpr std::uint32_t kSysMenu = 0x00080000;
-constexpr std::uint32_t kMaximizeBox = 0x00010000;
 
 // Keeps a frame without a maximize button out of the maximized state, whoever asks for it (a
 // double click on the caption, a window manager's key).
@@ -84,11 +82,11 @@ void TFrameWindow::SetupFrameParts() {
     InstallAccelerators(*frame, static_cast<std::uint16_t>(Attr.AccelTable), *module,
                         [this](unsigned id) { RouteCommand(id); });
 
-  if (!(Attr.Style & kMaximizeBox)) frame->installEventFilter(new TNoMaximize(frame));
+  if (!(Attr.Style & WS_MAXIMIZEBOX)) frame->installEventFilter(new TNoMaximize(frame));
 
   // Alt+F4 closes the frame as the system menu's Close does, also where no window manager
   // takes the key first.
-  if (!(Attr.Style & kSysMenu)) return;
+  if (!(Attr.Style & WS_SYSMENU)) return;
   auto* close = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_F4), frame);
   QObject::connect(close, &QShortcut::activated, frame, &QWidget::close);
 }

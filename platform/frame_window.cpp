@@ -4,25 +4,16 @@
 #include <QMainWindow>
 
 #include "application.h"
+#include "window_styles.h"
 
 namespace {
 
-// The style bits of a top-level window that a Qt window can follow.
-constexpr std::uint32_t kOverlappedWindow = 0x00CF0000;  // caption, system menu, sizing, both boxes
-constexpr std::uint32_t kVisible = 0x10000000;
-constexpr std::uint32_t kClipChildren = 0x02000000;
-constexpr std::uint32_t kCaption = 0x00C00000;
-constexpr std::uint32_t kSysMenu = 0x00080000;
-constexpr std::uint32_t kThickFrame = 0x00040000;
-constexpr std::uint32_t kMinimizeBox = 0x00020000;
-constexpr std::uint32_t kMaximizeBox = 0x00010000;
-
 Qt::WindowFlags FlagsOf(std::uint32_t style) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-  if ((style & kCaption) == kCaption) flags |= Qt::WindowTitleHint;
-  if (style & kSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (style & kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
-  if (style & kMaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+  if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
+  if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
 
@@ -51,14 +42,14 @@ class TFrameWidget : public QMainWindow {
 
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd, TModule* module)
     : TWindow(parent, title, module), client_(clientWnd) {
-  Attr.Style = kOverlappedWindow | kVisible | kClipChildren;
+  Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN;
   if (client_) client_->SetParent(this);
 }
 
 QWidget* TFrameWindow::CreateHandle(QWidget* parentWidget) {
   auto* frame = new TFrameWidget(this, parentWidget, FlagsOf(Attr.Style));
   // Without a sizing border the frame keeps the size it is created with.
-  if ((Attr.Style & kThickFrame) == 0 && Attr.W > 0 && Attr.H > 0) {
+  if ((Attr.Style & WS_THICKFRAME) == 0 && Attr.W > 0 && Attr.H > 0) {
     frame->setFixedSize(Attr.W, Attr.H);
   }
   return frame;

@@ -4,22 +4,11 @@
 #include "menu_descr.h"
 #include "res/resource.h"
 #include "sdi_dec_frame.h"
+#include "window_styles.h"
 
 namespace {
 
 constexpr const char* kName = "Brisol";
-
-// The frame's window style: a caption with the system menu and a minimize button, a thin
-// dialog-style border, visible, clipping its children; no maximize button, no sizing border.
-constexpr std::uint32_t kWsVisible = 0x10000000;
-constexpr std::uint32_t kWsChild = 0x40000000;
-constexpr std::uint32_t kWsClipChildren = 0x02000000;
-constexpr std::uint32_t kWsBorder = 0x00800000;
-constexpr std::uint32_t kWsDlgFrame = 0x00400000;
-constexpr std::uint32_t kWsSysMenu = 0x00080000;
-constexpr std::uint32_t kWsThickFrame = 0x00040000;
-constexpr std::uint32_t kWsMinimizeBox = 0x00020000;
-constexpr std::uint32_t kWsMaximizeBox = 0x00010000;
 
 }  // namespace
 
@@ -50,8 +39,8 @@ void TApp::InitMainWindow() {
 
   auto* frame = new TSDIDecFrame(nullptr, GetName().c_str(), nullptr, false, nullptr);
   frame->Attr.Style |=
-      kWsVisible | kWsClipChildren | kWsBorder | kWsDlgFrame | kWsSysMenu | kWsMinimizeBox;
-  frame->Attr.Style &= ~(kWsChild | kWsThickFrame | kWsMaximizeBox);
+      WS_VISIBLE | WS_CLIPCHILDREN | WS_BORDER | WS_DLGFRAME | WS_SYSMENU | WS_MINIMIZEBOX;
+  frame->Attr.Style &= ~(WS_CHILD | WS_THICKFRAME | WS_MAXIMIZEBOX);
   frame->SetIcon(this, IDI_APP);
   frame->SetIconSm(this, IDI_APP);
   frame->AssignMenu(IDM_MAIN);
