@@ -62,6 +62,17 @@ const Board kPersonWinsOnCell4 = BoardFromRows(
     "...WW..."
     "........");
 
+// Four rings down column 0: whatever the person plays, the computer completes five on cell 4.
+const Board kComputerWinsOnCell4 = BoardFromRows(
+    "W......."
+    "W......."
+    "W......."
+    "W......."
+    "........"
+    "..BB...."
+    "..BB...."
+    "........");
+
 struct ResultCase {
   const char* name;
   Board position;  // the person to move
@@ -86,16 +97,7 @@ std::vector<ResultCase> ResultCases() {
   fiveOnLast[4] = ' ';
   return {
       {"PersonWins", kPersonWinsOnCell4, 4, kYouWon, kYouWinText, MB_OK, 4, 'B'},
-      {"ComputerWins",
-       BoardFromRows("W......."
-                     "W......."
-                     "W......."
-                     "W......."
-                     "........"
-                     "..BB...."
-                     "..BB...."
-                     "........"),
-       63, kIWon, kIWinText, MB_ICONEXCLAMATION, 4, 'W'},
+      {"ComputerWins", kComputerWinsOnCell4, 63, kIWon, kIWinText, MB_ICONEXCLAMATION, 4, 'W'},
       // Cell 0 holds B and cell 16 W in the drawn board.
       {"DrawOnPersonsPiece", With(drawn, 0, ' '), 0, kDrawn, kDrawText, MB_ICONEXCLAMATION, 0, 'B'},
       {"DrawOnComputersPiece", With(With(drawn, 0, ' '), 16, ' '), 0, kDrawn, kDrawText,
@@ -309,15 +311,7 @@ TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
 
   // The computer completes its column; the person opens the next game.
-  SetPosition(
-      BoardFromRows("W......."
-                    "W......."
-                    "W......."
-                    "W......."
-                    "........"
-                    "..BB...."
-                    "..BB...."
-                    "........"));
+  SetPosition(kComputerWinsOnCell4);
   ClickCell(63);
   ASSERT_EQ(script_.boxes.size(), 1u);
   EXPECT_EQ(script_.boxes[0].text, kIWinText);
