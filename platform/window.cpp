@@ -34,20 +34,12 @@ class TWindowWidget : public QWidget {
     const QPointF position = event->position();
     const TPoint point{static_cast<int>(std::floor(position.x())),
                        static_cast<int>(std::floor(position.y()))};
-    owner_->EvLButtonDown(KeyState(*event), point);
+    // No window of the program reads the keys held with a press, so the key state given is
+    // the pressed left button alone.
+    owner_->EvLButtonDown(MK_LBUTTON, point);
   }
 
  private:
-  static unsigned KeyState(const QMouseEvent& event) {
-    unsigned keys = 0;
-    if (event.buttons() & Qt::LeftButton) keys |= MK_LBUTTON;
-    if (event.buttons() & Qt::RightButton) keys |= MK_RBUTTON;
-    if (event.buttons() & Qt::MiddleButton) keys |= MK_MBUTTON;
-    if (event.modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
-    if (event.modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
-    return keys;
-  }
-
   TWindow* owner_;
 };
 
@@ -99,7 +91,6 @@ void TWindow::Show(int cmdShow) {
       handle_->hide();
       break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
       handle_->showMinimized();
       break;
@@ -107,7 +98,6 @@ void TWindow::Show(int cmdShow) {
       handle_->showMaximized();
       break;
     case SW_SHOWNOACTIVATE:
-    case SW_SHOWNA:
       handle_->setAttribute(Qt::WA_ShowWithoutActivating);
       handle_->show();
       break;

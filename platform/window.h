@@ -19,12 +19,8 @@ class TModule;
 #define IDC_ARROW 32512u
 #define IDC_WAIT 32514u
 
-// Key and button state that comes with a mouse message.
+// Key and button state that comes with a mouse message: the left button is down.
 #define MK_LBUTTON 0x0001u
-#define MK_RBUTTON 0x0002u
-#define MK_SHIFT 0x0004u
-#define MK_CONTROL 0x0008u
-#define MK_MBUTTON 0x0010u
 
 // Show states.
 #define SW_HIDE 0
@@ -32,11 +28,7 @@ class TModule;
 #define SW_SHOWMINIMIZED 2
 #define SW_SHOWMAXIMIZED 3
 #define SW_SHOWNOACTIVATE 4
-#define SW_SHOW 5
-#define SW_MINIMIZE 6
 #define SW_SHOWMINNOACTIVE 7
-#define SW_SHOWNA 8
-#define SW_RESTORE 9
 #define SW_SHOWDEFAULT 10
 
 // What the element is created with.

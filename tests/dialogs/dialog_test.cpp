@@ -42,7 +42,7 @@ struct ShownFrame {
     frame->Attr.H = 260;
     frame->Create();
     frame->GetHandle()->move(40, 30);
-    frame->Show(SW_SHOW);
+    frame->Show(SW_SHOWNORMAL);
     QApplication::processEvents();
   }
   TWindow* client;
