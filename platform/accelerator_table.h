@@ -10,7 +10,6 @@
 
 enum AcceleratorFlag : std::uint16_t {
   FVIRTKEY = 0x01,
-  FNOINVERT = 0x02,
   FSHIFT = 0x04,
   FCONTROL = 0x08,
   FALT = 0x10,

@@ -14,7 +14,6 @@ class ByteReader {
   explicit ByteReader(ResourceBytes bytes, std::size_t offset = 0);
 
   bool Ok() const { return ok_; }
-  bool AtEnd() const { return offset_ >= bytes_.size(); }
   std::size_t Offset() const { return offset_; }
   std::size_t Remaining() const { return ok_ ? bytes_.size() - offset_ : 0; }
 

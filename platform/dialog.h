@@ -42,8 +42,6 @@ class TDialog : public TWindow {
   // Sets control `childId`'s text to `value` in decimal, read as signed when `isSigned`.
   void SetDlgItemInt(int childId, unsigned value, bool isSigned = true) const;
 
-  unsigned GetResId() const { return resId_; }
-
   bool HandleCommand(unsigned id) override;
 
  protected:

@@ -65,11 +65,6 @@ void TFrameWindow::SetupWindow() {
   if (frame && client_ && client_->GetHandle()) frame->setCentralWidget(client_->GetHandle());
 }
 
-QMenuBar* TFrameWindow::MenuBar() const {
-  auto* frame = qobject_cast<QMainWindow*>(GetHandle());
-  return frame ? frame->menuBar() : nullptr;
-}
-
 bool TFrameWindow::RouteCommand(unsigned id) {
   if (client_ && client_->HandleCommand(id)) return true;
   if (HandleCommand(id)) return true;

@@ -5,13 +5,10 @@
 // The frame's element is a QMainWindow, whose menu bar the shell fills. When the main window
 // closes, the application's run ends.
 
-#include <cstdint>
 #include <optional>
 
 #include "menu_descr.h"
 #include "window.h"
-
-class QMenuBar;
 
 class TFrameWindow : public TWindow {
  public:
@@ -27,9 +24,6 @@ class TFrameWindow : public TWindow {
   // Offers `ce` to the same chain; false when nobody has an enabler or handler for it, in
   // which case the item stays as it is.
   bool RouteCommandEnable(TCommandEnabler& ce);
-
-  // The element's menu bar; null before Create.
-  QMenuBar* MenuBar() const;
 
   // Puts the frame's parts (below) on the element, then creates the children's elements and
   // puts the client's into the client area.

@@ -32,7 +32,6 @@ struct TRect {
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
-  bool IsEmpty() const { return right <= left || bottom <= top; }
   QRect ToQRect() const;
 };
 
@@ -64,8 +63,6 @@ class TDib {
   // current colour for it.
   void MapUIColors(unsigned mapColors);
 
-  int Width() const { return image_.width; }
-  int Height() const { return image_.height; }
   const DibImage& Image() const { return image_; }
 
  private:
@@ -77,8 +74,6 @@ class TBitmap {
  public:
   explicit TBitmap(const TDib& dib);
 
-  int Width() const { return pixmap_.width(); }
-  int Height() const { return pixmap_.height(); }
   const QPixmap& Pixmap() const { return pixmap_; }
 
  private:

@@ -17,10 +17,7 @@ enum MenuTemplateFlag : std::uint16_t {
   MF_DISABLED = 0x0002,
   MF_CHECKED = 0x0008,
   MF_POPUP = 0x0010,
-  MF_MENUBARBREAK = 0x0020,
-  MF_MENUBREAK = 0x0040,
   MF_END = 0x0080,
-  MF_HELP = 0x4000,
 };
 
 struct MenuTemplateItem {

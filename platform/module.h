@@ -11,7 +11,6 @@
 
 // Resource type numbers of the binary resource format.
 enum ResourceType : std::uint16_t {
-  RT_CURSOR = 1,
   RT_BITMAP = 2,
   RT_ICON = 3,
   RT_MENU = 4,
