@@ -66,6 +66,21 @@ void SyncDirectory(const std::string& directory) {
   if (dir.Get() >= 0) fsync(dir.Get());
 }
 
+// The path that symbolic links starting at `path` lead to, following them one by one; `path`
+// itself when it is no link. Empty for a loop of links.
+std::string FollowSymlinks(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::vector<char> target(PATH_MAX);
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+    if (length < 0) return current;
+    if (static_cast<std::size_t>(length) >= target.size() || length == 0) return {};
+    const std::string link(target.data(), static_cast<std::size_t>(length));
+    current = link.front() == '/' ? link : DirectoryOf(current) + "/" + link;
+  }
+  return {};
+}
+
 }  // namespace
 
 FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
@@ -101,19 +116,6 @@ FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   result.status = FileReadStatus::kRead;
   result.text = std::move(text);
   return result;
-}
-
-std::string FollowSymlinks(const std::string& path) {
-  std::string current = path;
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    std::vector<char> target(PATH_MAX);
-    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
-    if (length < 0) return current;
-    if (static_cast<std::size_t>(length) >= target.size() || length == 0) return {};
-    const std::string link(target.data(), static_cast<std::size_t>(length));
-    current = link.front() == '/' ? link : DirectoryOf(current) + "/" + link;
-  }
-  return {};
 }
 
 bool CreateDirectories(const std::string& path) {

@@ -19,10 +19,6 @@ struct FileText {
 // Reads the regular file at `path`, following symbolic links, when it holds at most maxBytes.
 FileText ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
-// The path that symbolic links starting at `path` lead to, following them one by one; `path`
-// itself when it is no link. Empty for a loop of links.
-std::string FollowSymlinks(const std::string& path);
-
 // Creates the directory `path` and its missing parents (mode 0700, as the base directory rules
 // ask of configuration directories). True when the directory exists afterwards.
 bool CreateDirectories(const std::string& path);

@@ -15,6 +15,15 @@ int MulDiv(int number, int numerator, int denominator) {
   return static_cast<int>(rounded / denominator);
 }
 
+// A dialog unit is a quarter of the horizontal base unit and an eighth of the vertical one.
+int DialogXToPixels(int dlu, DialogBaseUnits units) {
+  return MulDiv(dlu, units.x, 4);
+}
+
+int DialogYToPixels(int dlu, DialogBaseUnits units) {
+  return MulDiv(dlu, units.y, 8);
+}
+
 }  // namespace
 
 QFont DialogFont(const std::string& faceName, int pointSize) {
@@ -36,15 +45,6 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
   const int letters = metrics.horizontalAdvance(
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return {(letters + 26) / 52, metrics.height()};
-}
-
-// A dialog unit is a quarter of the horizontal base unit and an eighth of the vertical one.
-int DialogXToPixels(int dlu, DialogBaseUnits units) {
-  return MulDiv(dlu, units.x, 4);
-}
-
-int DialogYToPixels(int dlu, DialogBaseUnits units) {
-  return MulDiv(dlu, units.y, 8);
 }
 
 QRect DialogRectToPixels(int x, int y, int width, int height, DialogBaseUnits units) {

@@ -19,9 +19,5 @@ QFont DialogFont(const std::string& faceName, int pointSize);
 // The base units of a dialog font.
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 
-// Horizontal and vertical dialog units in pixels, rounded to the nearest pixel.
-int DialogXToPixels(int dlu, DialogBaseUnits units);
-int DialogYToPixels(int dlu, DialogBaseUnits units);
-
 // A rectangle given as x, y, width, height in dialog units, in pixels.
 QRect DialogRectToPixels(int x, int y, int width, int height, DialogBaseUnits units);

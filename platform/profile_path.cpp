@@ -26,8 +26,9 @@ std::string HomeDirectory() {
   return found->pw_dir;
 }
 
-}  // namespace
-
+// The user's configuration directory by the XDG base directory rules: $XDG_CONFIG_HOME when it
+// holds an absolute path, otherwise ~/.config (the home directory from $HOME when it is an
+// absolute path, otherwise from the user database). Empty when no home directory can be found.
 std::string ConfigDirectory() {
   // A relative $XDG_CONFIG_HOME would depend on the current directory, which the base
   // directory rules forbid; it is ignored like an unset one.
@@ -37,6 +38,8 @@ std::string ConfigDirectory() {
   if (home.empty()) return {};
   return home + "/.config";
 }
+
+}  // namespace
 
 std::string ProfileFilePath(const std::string& fileName) {
   if (fileName.empty()) return {};
