@@ -6,7 +6,7 @@ class QAction;
 
 class TCommandEnabler {
  public:
-  enum { Unchecked = 0, Checked = 1, Indeterminate = 2 };
+  enum { Unchecked = 0, Checked = 1 };
 
   explicit TCommandEnabler(unsigned id) : Id(id) {}
   virtual ~TCommandEnabler() = default;
@@ -23,7 +23,7 @@ class TMenuItemEnabler : public TCommandEnabler {
   TMenuItemEnabler(unsigned id, QAction& item) : TCommandEnabler(id), item_(item) {}
 
   void Enable(bool enable = true) override;
-  // Checked shows the check mark; Unchecked and Indeterminate show none.
+  // Checked shows the check mark; Unchecked shows none.
   void SetCheck(int state) override;
 
  private:

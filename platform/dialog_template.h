@@ -14,14 +14,11 @@
 
 inline constexpr std::uint32_t DS_SETFONT = 0x40;
 
-// The predefined control classes, as the atoms a template may name them by.
+// The predefined control classes the dialogs are built with, as the atoms a template may name
+// them by.
 enum ControlClassAtom : std::uint16_t {
   kButtonAtom = 0x0080,
-  kEditAtom = 0x0081,
   kStaticAtom = 0x0082,
-  kListBoxAtom = 0x0083,
-  kScrollBarAtom = 0x0084,
-  kComboBoxAtom = 0x0085,
 };
 
 // A field that is either a number (an ordinal: resource id or class atom) or a text. A field

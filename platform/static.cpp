@@ -3,8 +3,8 @@
 #include "dialog.h"
 #include "window_text.h"
 
-TStatic::TStatic(TWindow* parent, int resourceId, unsigned textLimit, TModule* module)
-    : TWindow(parent, nullptr, module), TextLimit(textLimit), id_(resourceId) {}
+TStatic::TStatic(TWindow* parent, int resourceId, unsigned, TModule* module)
+    : TWindow(parent, nullptr, module), id_(resourceId) {}
 
 bool TStatic::Create() {
   if (IsWindow()) return true;

@@ -7,8 +7,8 @@
 class TStatic : public TWindow {
  public:
   // The static control `resourceId` of the dialog `parent`, which owns the object.
-  // `textLimit` is the most characters a transfer of its text carries; `module` is unused,
-  // since the control comes from the dialog's template.
+  // `textLimit` would bound a transfer of its text, which the program never makes, so it goes
+  // unused; `module` is unused too, since the control comes from the dialog's template.
   TStatic(TWindow* parent, int resourceId, unsigned textLimit = 0, TModule* module = nullptr);
 
   // Takes over the dialog's control; false when the parent is no dialog with a window or has
@@ -16,7 +16,6 @@ class TStatic : public TWindow {
   bool Create() override;
 
   int GetId() const { return id_; }
-  unsigned TextLimit;
 
   // Copies the control's text into `buffer`, which holds `maxChars` chars: at most
   // maxChars - 1 bytes and a terminating zero. Returns the number of bytes copied; 0, with an
