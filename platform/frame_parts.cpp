@@ -55,14 +55,15 @@ void TFrameWindow::SetupFrameParts() {
   const TModule* module = GetModule();
 
   QIcon icon;
-  if (iconResId_ && (iconModule_ || module))
-    icon.addPixmap(
-        QPixmap::fromImage(LoadIconImage(iconModule_ ? *iconModule_ : *module,
-                                         static_cast<std::uint16_t>(iconResId_), QSize(32, 32))));
-  if (iconSmResId_ && (iconSmModule_ || module))
-    icon.addPixmap(QPixmap::fromImage(LoadIconImage(
-        iconSmModule_ ? *iconSmModule_ : *module, static_cast<std::uint16_t>(iconSmResId_),
-        QSize(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)))));
+  const auto addIcon = [&icon, module](const TModule* iconModule, unsigned resId, QSize size) {
+    const TModule* from = iconModule ? iconModule : module;
+    if (resId && from)
+      icon.addPixmap(
+          QPixmap::fromImage(LoadIconImage(*from, static_cast<std::uint16_t>(resId), size)));
+  };
+  addIcon(iconModule_, iconResId_, QSize(32, 32));
+  addIcon(iconSmModule_, iconSmResId_,
+          QSize(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
   if (!icon.isNull()) frame->setWindowIcon(icon);
 
   // The menu bar always sits inside the frame, where the frame's size allows for it.
