@@ -2,7 +2,6 @@
 // A module and its resources: the compiled resource image (the standard 32-bit .res format)
 // that the build embeds in the executable, looked up by type and number at run time.
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
