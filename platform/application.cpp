@@ -71,8 +71,8 @@ int TApplication::Run() {
   }
   // Qt forgets a quit asked for before its loop runs, so such a quit waits in the queue and
   // ends the loop as soon as it starts.
-  if (quitRequested_) {
-    const int code = quitCode_;
+  if (quitCode_) {
+    const int code = *quitCode_;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [code] { QCoreApplication::exit(code); },
         Qt::QueuedConnection);
@@ -95,7 +95,6 @@ void TApplication::PumpWaitingMessages() {
 }
 
 void TApplication::PostQuitMessage(int exitCode) {
-  quitRequested_ = true;
   quitCode_ = exitCode;
   if (looping_) QCoreApplication::exit(exitCode);
 }

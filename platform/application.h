@@ -3,6 +3,7 @@
 // of the message loop. It creates the QApplication when the process has none yet.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frame_window.h"
@@ -78,8 +79,8 @@ class TApplication : public TModule, public TEventHandler {
   std::string name_;
   TModule*& gModule_;
   TFrameWindow* mainWindow_ = nullptr;
-  bool quitRequested_ = false;
-  int quitCode_ = 0;
+  // The exit code of the last quit asked for, none while no quit was asked for.
+  std::optional<int> quitCode_;
   bool looping_ = false;
 };
 
