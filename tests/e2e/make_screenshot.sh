@@ -30,7 +30,7 @@ poll() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb=$!
 poll test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
