@@ -1,26 +1,16 @@
 #pragma once
 // The application object: the process's main module, its name, its main window and the run
-// of the message loop. It creates the QApplication when the process has none yet.
+// of the message loop. It starts the window system's toolkit when the process has not yet.
 
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "frame_window.h"
-#include "message_box.h"
-#include "module.h"
-#include "resource_bytes.h"
-#include "response_table.h"
-
-class QApplication;
-
-// The standard exit command: closes the main window.
-#define CM_APPEXIT 24310
-
-// Makes Qt round the screen's scale factor to a whole number, so each logical pixel is a
-// whole square of device pixels. Must run before the QApplication is constructed; the
-// application object does it for the QApplication it creates.
-void UseWholePixelScaling();
+#include "platform/frame_window.h"
+#include "platform/message_box.h"
+#include "platform/module.h"
+#include "platform/response_table.h"
+#include "platform/windef.h"
+#include "platform/winres/resource_bytes.h"
 
 class TApplication : public TModule, public TEventHandler {
  public:
@@ -30,7 +20,7 @@ class TApplication : public TModule, public TEventHandler {
   // The same on another resource image (tests give a damaged one).
   TApplication(const char* name, ResourceBytes image, std::string fileName,
                TModule*& gModule = ::Module);
-  // Deletes the main window, then the QApplication if this object made it.
+  // Deletes the main window, then the toolkit if this object started it.
   ~TApplication() override;
 
   const std::string& GetName() const { return name_; }
@@ -73,16 +63,13 @@ class TApplication : public TModule, public TEventHandler {
  private:
   static const TResponseTable<TApplication> ResponseTable;
 
-  void MakeQApplication();
-
-  std::unique_ptr<QApplication> qtApplication_;
+  // The window system's toolkit, when this object started it.
+  struct TToolkit;
+  std::unique_ptr<TToolkit> toolkit_;
   std::string name_;
   TModule*& gModule_;
   TFrameWindow* mainWindow_ = nullptr;
-  // The exit code of the last quit asked for, none while no quit was asked for.
-  std::optional<int> quitCode_;
-  bool looping_ = false;
 };
 
-// The process's application object, or null when there is none.
+// The process's application object (its main module), or null when there is none.
 TApplication* GetApplicationObject();

@@ -2,8 +2,6 @@
 // Command enablers: before a menu shows, each of its items is offered to the command chain,
 // whose enabler for the item's command may enable it and set its check mark.
 
-class QAction;
-
 class TCommandEnabler {
  public:
   enum { Unchecked = 0, Checked = 1 };
@@ -15,17 +13,4 @@ class TCommandEnabler {
   virtual void SetCheck(int state) = 0;
 
   const unsigned Id;
-};
-
-// The enabler of a menu item: what the enabler says goes straight to the item.
-class TMenuItemEnabler : public TCommandEnabler {
- public:
-  TMenuItemEnabler(unsigned id, QAction& item) : TCommandEnabler(id), item_(item) {}
-
-  void Enable(bool enable = true) override;
-  // Checked shows the check mark; Unchecked shows none.
-  void SetCheck(int state) override;
-
- private:
-  QAction& item_;
 };

@@ -4,16 +4,13 @@
 // runs SetupWindow, in which child objects such as TStatic take over the template's controls
 // of their ids. Execute runs the dialog modally and destroys its window when the run ends.
 
-#include <QPointer>
+#include <memory>
 #include <optional>
-#include <vector>
 
-#include "dialog_builder.h"
-#include "dialog_template.h"
-#include "message_box.h"
-#include "window.h"
-
-class DialogWidget;
+#include "platform/message_box.h"
+#include "platform/windef.h"
+#include "platform/window.h"
+#include "platform/winres/dialog_template.h"
 
 class TDialog : public TWindow {
  public:
@@ -38,7 +35,7 @@ class TDialog : public TWindow {
   virtual void CloseWindow(int retVal);
 
   // The element of the template's control `childId`; null when there is none (yet).
-  QWidget* GetDlgItem(int childId) const;
+  THandle GetDlgItem(int childId) const;
   // Sets control `childId`'s text to `value` in decimal, read as signed when `isSigned`.
   void SetDlgItemInt(int childId, unsigned value, bool isSigned = true) const;
 
@@ -52,14 +49,15 @@ class TDialog : public TWindow {
 
   // Builds the dialog window from the template Create has read, placed at the template's
   // position from the upper-left corner of the parent's client area.
-  QWidget* CreateHandle(QWidget* parentWidget) override;
+  THandle CreateHandle(THandle parent) override;
 
  private:
   static const TResponseTable<TDialog> ResponseTable;
 
   unsigned resId_;
   std::optional<DialogTemplate> template_;
-  QPointer<DialogWidget> widget_;
-  std::vector<DialogControl> controls_;
+  // The backend's dialog window and its controls, while they exist.
+  struct TImpl;
+  std::unique_ptr<TImpl> impl_;
   bool running_ = false;
 };

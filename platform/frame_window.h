@@ -2,13 +2,12 @@
 // Frame windows: a top-level window with a menu bar slot and a client window that fills the
 // rest. A command from the menu goes to the client first, then the frame, then the
 // application; the enablers of a menu's items are asked in the same order before it shows.
-// The frame's element is a QMainWindow, whose menu bar the shell fills. When the main window
-// closes, the application's run ends.
+// When the main window closes, the application's run ends.
 
 #include <optional>
 
-#include "menu_descr.h"
-#include "window.h"
+#include "platform/menu_descr.h"
+#include "platform/window.h"
 
 class TFrameWindow : public TWindow {
  public:
@@ -31,16 +30,16 @@ class TFrameWindow : public TWindow {
 
   // The frame's icons (the small one at the system's small-icon size), menu resource and menu
   // descriptor, put on the element when it is set up together with the accelerator table
-  // Attr.AccelTable (frame_parts.cpp). A null module means the frame's own.
+  // Attr.AccelTable. A null module means the frame's own.
   void SetIcon(TModule* module, unsigned resId);
   void SetIconSm(TModule* module, unsigned resId);
   void AssignMenu(unsigned menuResId);
   void SetMenuDescr(const TMenuDescr& menuDescr);
 
  protected:
-  // A QMainWindow with the caption, title-bar buttons and sizing border that Attr.Style
+  // A top-level window with the caption, title-bar buttons and sizing border that Attr.Style
   // asks for, at Attr.W by Attr.H.
-  QWidget* CreateHandle(QWidget* parentWidget) override;
+  THandle CreateHandle(THandle parent) override;
 
  private:
   TWindow* client_;

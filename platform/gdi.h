@@ -4,15 +4,15 @@
 // pixels between them. Everything is drawn in whole pixels without smoothing, so on a screen
 // with an integer scale factor each picture pixel becomes a crisp square of device pixels.
 
-#include <QPixmap>
 #include <cstdint>
-#include <stdexcept>
+#include <memory>
+#include <optional>
+#include <utility>
 
-#include "dib.h"
-#include "module.h"
-
-class QPainter;
-class QRect;
+#include "platform/module.h"
+#include "platform/native.h"
+#include "platform/windef.h"
+#include "platform/winres/dib.h"
 
 struct TPoint {
   int x = 0;
@@ -28,20 +28,9 @@ struct TRect {
 
   TRect() = default;
   TRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
-  explicit TRect(const QRect& rect);
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
-  QRect ToQRect() const;
-};
-
-// Raster operation of BitBlt: copy the source as it is.
-#define SRCCOPY 0x00CC0020u
-
-// Raised when a bitmap resource is missing or cannot be decoded.
-class TDibError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // A bitmap resource decoded into its palette and pixel indices.
@@ -56,8 +45,8 @@ class TDib {
     MapFrame = 0x10,      // magenta (255, 0, 255)
   };
 
-  // Bitmap resource `resId` of `module`; throws TDibError when it is missing or damaged.
-  TDib(const TModule& module, unsigned resId);
+  // Bitmap resource `resId` of `module`; nothing when it is missing or damaged.
+  static std::optional<TDib> Load(const TModule& module, unsigned resId);
 
   // Replaces the first palette entry of each colour named in `mapColors` by the desktop's
   // current colour for it.
@@ -66,6 +55,8 @@ class TDib {
   const DibImage& Image() const { return image_; }
 
  private:
+  explicit TDib(DibImage image) : image_(std::move(image)) {}
+
   DibImage image_;
 };
 
@@ -73,17 +64,23 @@ class TDib {
 class TBitmap {
  public:
   explicit TBitmap(const TDib& dib);
+  ~TBitmap();
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
 
-  const QPixmap& Pixmap() const { return pixmap_; }
+  // The backend's display bitmap.
+  struct TImpl;
+  const TImpl& Impl() const { return *impl_; }
 
  private:
-  QPixmap pixmap_;
+  std::unique_ptr<TImpl> impl_;
 };
 
 // A device context: where BitBlt copies to (a painter on a window) or from (a bitmap).
 class TDC {
  public:
-  explicit TDC(QPainter& painter);
+  // A context that draws on `surface`, a surface of the backend's.
+  explicit TDC(TDCHandle surface);
   virtual ~TDC() = default;
   TDC(const TDC&) = delete;
   TDC& operator=(const TDC&) = delete;
@@ -94,10 +91,13 @@ class TDC {
   bool BitBlt(int x, int y, int w, int h, const TDC& src, int srcX, int srcY,
               std::uint32_t rop = SRCCOPY);
 
+  // The surface drawn on, null for a memory context.
+  TDCHandle GetHandle() const { return surface_; }
+
  protected:
   TDC() = default;
-  QPainter* painter_ = nullptr;
-  const QPixmap* bitmap_ = nullptr;
+  TDCHandle surface_ = nullptr;
+  const TBitmap* bitmap_ = nullptr;
 };
 
 // A context with a bitmap selected into it, the source of BitBlt.

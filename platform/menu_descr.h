@@ -6,21 +6,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-#include "menu_template.h"
-#include "module.h"
-
-class QAction;
-class QMenuBar;
-
-// Where the items of a menu built on Qt send their commands: `command` when an item is chosen,
-// and `update` for every item of a popup just before it shows, to enable and check it.
-struct TMenuCommands {
-  std::function<void(unsigned id)> command;
-  std::function<void(unsigned id, QAction& item)> update;
-};
+#include "platform/module.h"
+#include "platform/winres/menu_template.h"
 
 class TMenuDescr {
  public:
@@ -36,10 +25,6 @@ class TMenuDescr {
   // The top-level items without the group separators, group after group.
   const std::vector<MenuTemplateItem>& Items() const { return items_; }
   int GroupCount(int group) const { return groupCounts_.at(static_cast<std::size_t>(group)); }
-
-  // Puts the items on `bar` as Qt menus, with their texts and mnemonics as stored, and
-  // connects every item to `commands`. Initially checked or grayed items start so.
-  void FillMenuBar(QMenuBar& bar, const TMenuCommands& commands) const;
 
  private:
   std::vector<MenuTemplateItem> items_;

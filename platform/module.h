@@ -6,19 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "resource_bytes.h"
-
-// Resource type numbers of the binary resource format.
-enum ResourceType : std::uint16_t {
-  RT_BITMAP = 2,
-  RT_ICON = 3,
-  RT_MENU = 4,
-  RT_DIALOG = 5,
-  RT_STRING = 6,
-  RT_ACCELERATOR = 9,
-  RT_GROUP_ICON = 14,
-  RT_VERSION = 16,
-};
+#include "platform/windef.h"
+#include "platform/winres/resource_bytes.h"
 
 // Finds the data of the resource with this numeric type and id in a .res image, whatever its
 // language. Malformed or truncated images, and entries whose data would run past the end of

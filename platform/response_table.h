@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "command_enabler.h"
+#include "platform/command_enabler.h"
 
 // Whatever commands reach: windows and the application object.
 class TEventHandler {

@@ -2,7 +2,7 @@
 // A static text control of a dialog: the object takes over the template's control of its id
 // when the dialog's window is created, and reads and writes that control's text.
 
-#include "window.h"
+#include "platform/window.h"
 
 class TStatic : public TWindow {
  public:
@@ -26,7 +26,7 @@ class TStatic : public TWindow {
 
  protected:
   // The dialog's control of this id.
-  QWidget* CreateHandle(QWidget* parentWidget) override;
+  THandle CreateHandle(THandle parent) override;
 
  private:
   int id_;

@@ -4,15 +4,7 @@
 // of those parts are 0 here and a frame sized from them gets exactly the client area it asks
 // for under its menu bar.
 
-// Metric numbers, as the program names them.
-enum SystemMetric : int {
-  SM_CYCAPTION = 4,
-  SM_CXDLGFRAME = 7,
-  SM_CYDLGFRAME = 8,
-  SM_CYMENU = 15,
-  SM_CXSMICON = 49,
-  SM_CYSMICON = 50,
-};
+#include "platform/windef.h"
 
 // The value of metric `index`, in logical pixels; 0 for a metric this platform does not know.
 // SM_CYMENU and the small-icon sizes need the application object to exist.

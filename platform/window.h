@@ -1,6 +1,6 @@
 #pragma once
-// A window of the program. The C++ object exists before its interface element, a QWidget that
-// Create builds; Create then runs SetupWindow, which creates the elements of the children.
+// A window of the program. The C++ object exists before its interface element, which Create
+// builds; Create then runs SetupWindow, which creates the elements of the children.
 // The element forwards painting and left-button presses to the object's virtual handlers.
 // A window owns its child windows and deletes them with itself.
 
@@ -8,28 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "gdi.h"
-#include "response_table.h"
+#include "platform/gdi.h"
+#include "platform/response_table.h"
 
 class QWidget;
 class TApplication;
 class TModule;
-
-// System cursors, for SetCursor with no module.
-#define IDC_ARROW 32512u
-#define IDC_WAIT 32514u
-
-// Key and button state that comes with a mouse message: the left button is down.
-#define MK_LBUTTON 0x0001u
-
-// Show states.
-#define SW_HIDE 0
-#define SW_SHOWNORMAL 1
-#define SW_SHOWMINIMIZED 2
-#define SW_SHOWMAXIMIZED 3
-#define SW_SHOWNOACTIVATE 4
-#define SW_SHOWMINNOACTIVE 7
-#define SW_SHOWDEFAULT 10
 
 // What the element is created with.
 struct TWindowAttr {
@@ -56,8 +40,9 @@ class TWindow : public TEventHandler {
   virtual void Destroy(int retVal = 0);
 
   // The interface element, null before Create and after Destroy.
-  QWidget* GetHandle() const { return handle_; }
+  THandle GetHandle() const { return handle_; }
   bool IsWindow() const { return handle_ != nullptr; }
+  bool IsMainWindow() const { return isMainWindow_; }
   // Shows or hides the element as a show state (SW_...) says.
   void Show(int cmdShow);
 
@@ -66,6 +51,7 @@ class TWindow : public TEventHandler {
   void SetParent(TWindow* newParent);
   const std::vector<TWindow*>& Children() const { return children_; }
 
+  // The process's application object, which is also its main module; null when there is none.
   TApplication* GetApplication() const;
   TModule* GetModule() const;
   const std::string& GetTitle() const { return title_; }
@@ -97,17 +83,20 @@ class TWindow : public TEventHandler {
 
  protected:
   // Makes the interface element inside `parentWidget` (none for a top-level window).
-  virtual QWidget* CreateHandle(QWidget* parentWidget);
+  virtual THandle CreateHandle(THandle parent);
 
  private:
   friend class TWindowWidget;
-  // The element's paint event, with the update rectangle and the pending erase request.
-  void DispatchPaint(QWidget& widget, const TRect& rect);
+  // The application marks its main window, whose closing ends the message loop.
+  friend class TApplication;
+  // The element's paint event on `dc`, with the update rectangle and the pending erase request.
+  void DispatchPaint(TDC& dc, const TRect& rect);
 
   TWindow* parent_;
   std::string title_;
   TModule* module_;
-  QWidget* handle_ = nullptr;
+  THandle handle_ = nullptr;
   std::vector<TWindow*> children_;
   bool eraseRequested_ = false;
+  bool isMainWindow_ = false;
 };

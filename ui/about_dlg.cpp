@@ -1,12 +1,12 @@
-#include "about_dlg.h"
+#include "ui/about_dlg.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "message_box.h"
-#include "project_rc_version.h"
+#include "platform/message_box.h"
+#include "platform/static.h"
 #include "res/resource.h"
-#include "static.h"
+#include "ui/project_rc_version.h"
 
 namespace {
 

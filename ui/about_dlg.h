@@ -2,7 +2,7 @@
 // The About box: its template's texts, with the product line, the copyright notice and the
 // special-build note filled in from the version resource of the program's own file.
 
-#include "dialog.h"
+#include "platform/dialog.h"
 
 class TAboutDlg : public TDialog {
  public:

@@ -1,10 +1,10 @@
-#include "app.h"
+#include "ui/app.h"
 
-#include "about_dlg.h"
-#include "menu_descr.h"
+#include "platform/menu_descr.h"
+#include "platform/windef.h"
 #include "res/resource.h"
-#include "sdi_dec_frame.h"
-#include "window_styles.h"
+#include "ui/about_dlg.h"
+#include "ui/sdi_dec_frame.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The application object: named "Brisol", the process's main module. It makes the main frame
 // with its style, icon, menu and accelerators, and handles the Help commands.
 
-#include "application.h"
+#include "platform/application.h"
 
 class TApp : public TApplication {
  public:

@@ -1,19 +1,21 @@
-#include "brisol_window.h"
+#include "ui/brisol_window.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
-#include "application.h"
-#include "gdi.h"
+#include "platform/application.h"
+#include "platform/gdi.h"
 #include "res/resource.h"
-#include "results_store.h"
-#include "stats_dialog.h"
+#include "ui/board_geometry.h"
+#include "ui/results_store.h"
+#include "ui/stats_dialog.h"
 
 TMoveChooser ComputerMoveChooser = ChooseMove;
 
 namespace {
 
-constexpr int kCellSize = 24;
-constexpr int kBoardCells = 8;
 constexpr char kPerson = 'B';
 constexpr char kComputer = 'W';
 constexpr char kBlank = ' ';
@@ -35,6 +37,28 @@ int DepthLimit(int level) {
     default:
       return 1;
   }
+}
+
+// The three cell pictures, made with the desktop's 3-D colours as they are now.
+struct CellBitmaps {
+  std::unique_ptr<TBitmap> empty;
+  std::unique_ptr<TBitmap> person;
+  std::unique_ptr<TBitmap> computer;
+};
+
+// Nothing when any of the three bitmap resources is missing or damaged.
+std::optional<CellBitmaps> LoadCellBitmaps(const TModule& module) {
+  std::optional<TDib> empty = TDib::Load(module, IDB_EMPTY);
+  std::optional<TDib> person = TDib::Load(module, IDB_PERSON);
+  std::optional<TDib> computer = TDib::Load(module, IDB_COMPUTER);
+  if (!empty || !person || !computer) return std::nullopt;
+  const unsigned allColours =
+      TDib::MapFace | TDib::MapText | TDib::MapShadow | TDib::MapHighlight | TDib::MapFrame;
+  empty->MapUIColors(allColours);
+  person->MapUIColors(allColours);
+  computer->MapUIColors(allColours);
+  return CellBitmaps{std::make_unique<TBitmap>(*empty), std::make_unique<TBitmap>(*person),
+                     std::make_unique<TBitmap>(*computer)};
 }
 
 }  // namespace
@@ -59,36 +83,18 @@ TBrisolWindow::TBrisolWindow(TWindow* parent, const char* title, TModule* module
     : TWindow(parent, title, module) {
   // The first NewGame sets up the position; until then the board is empty.
   Cells.fill(kBlank);
-  PieceCount = 0;
-  // The pictures are made once, with the desktop's 3-D colours as they are now. Any failure
-  // here leaves the window without pictures and ends the run.
-  try {
-    TDib emptyDib(*GetApplication(), IDB_EMPTY);
-    TDib personDib(*GetApplication(), IDB_PERSON);
-    TDib computerDib(*GetApplication(), IDB_COMPUTER);
-    const unsigned allColours =
-        TDib::MapFace | TDib::MapText | TDib::MapShadow | TDib::MapHighlight | TDib::MapFrame;
-    emptyDib.MapUIColors(allColours);
-    personDib.MapUIColors(allColours);
-    computerDib.MapUIColors(allColours);
-    EmptyBitmap = std::make_unique<TBitmap>(emptyDib);
-    PersonBitmap = std::make_unique<TBitmap>(personDib);
-    ComputerBitmap = std::make_unique<TBitmap>(computerDib);
-  } catch (...) {
+  TApplication* application = GetApplication();
+  std::optional<CellBitmaps> pictures = application ? LoadCellBitmaps(*application) : std::nullopt;
+  if (pictures) {
+    EmptyBitmap = std::move(pictures->empty);
+    PersonBitmap = std::move(pictures->person);
+    ComputerBitmap = std::move(pictures->computer);
+  } else if (application) {
     // The element does not exist yet, so the box has no owner and blocks the application.
-    GetApplication()->MessageBox(nullptr, "Unable to load bitmaps.", nullptr, MB_OK);
-    GetApplication()->PostQuitMessage(0);
-    EmptyBitmap.reset();
-    PersonBitmap.reset();
-    ComputerBitmap.reset();
+    application->MessageBox(nullptr, "Unable to load bitmaps.", nullptr, MB_OK);
+    application->PostQuitMessage(0);
   }
   Level = LoadLevel();
-  ComputerFirst = true;
-  GameOver = true;
-  Busy = false;
-  SessionYouWon = 0;
-  SessionDrawn = 0;
-  SessionIWon = 0;
 }
 
 TBrisolWindow::~TBrisolWindow() {
@@ -136,7 +142,7 @@ void TBrisolWindow::EvLButtonDown(unsigned modKeys, const TPoint& point) {
   Busy = true;
   // The person's piece reaches the screen before the computer starts to think; clicks and
   // New dispatched here find the window busy.
-  GetApplication()->PumpWaitingMessages();
+  if (TApplication* application = GetApplication()) application->PumpWaitingMessages();
 
   if (IsWinningCell(cell, Cells.data())) {
     AnnounceResult(kYouWon, SessionYouWon, IDS_YOUWIN, MB_OK);
@@ -154,13 +160,7 @@ void TBrisolWindow::EvLButtonDown(unsigned modKeys, const TPoint& point) {
 
 void TBrisolWindow::NewGame() {
   if (Busy) return;
-  if (!GameOver) {
-    const std::string question = GetApplication()->LoadString(IDS_CONFIRMNEWGAME);
-    if (GetApplication()->MessageBox(this, question.c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) ==
-        IDNO) {
-      return;
-    }
-  }
+  if (!GameOver && ShowMessage(IDS_CONFIRMNEWGAME, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
   GameOver = false;
   Cells.fill(kBlank);
   PieceCount = 0;
@@ -182,8 +182,7 @@ void TBrisolWindow::ComputerMove() {
   const int cell = ComputerMoveChooser(kComputer, scratch.data(), PieceCount, DepthLimit(Level));
   if (cell < 0 || cell >= kBoardCells * kBoardCells ||
       Cells[static_cast<std::size_t>(cell)] != kBlank) {
-    const std::string text = GetApplication()->LoadString(IDS_ILLEGALMOVE);
-    GetApplication()->MessageBox(this, text.c_str(), nullptr, MB_ICONEXCLAMATION);
+    ShowMessage(IDS_ILLEGALMOVE, MB_ICONEXCLAMATION);
     return;
   }
   Cells[static_cast<std::size_t>(cell)] = kComputer;
@@ -199,12 +198,18 @@ void TBrisolWindow::ComputerMove() {
 void TBrisolWindow::AnnounceResult(const char* key, int& counter, unsigned textId, unsigned type) {
   AddResult(key);
   ++counter;
-  const std::string text = GetApplication()->LoadString(textId);
-  GetApplication()->MessageBox(this, text.c_str(), nullptr, type);
+  ShowMessage(textId, type);
   // Busy is cleared first, so the next game is never refused.
   GameOver = true;
   Busy = false;
   NewGame();
+}
+
+int TBrisolWindow::ShowMessage(unsigned textId, unsigned type) {
+  TApplication* application = GetApplication();
+  if (!application) return IDNO;
+  const std::string text = application->LoadString(textId);
+  return application->MessageBox(this, text.c_str(), nullptr, type);
 }
 
 void TBrisolWindow::InvalidateCell(int cell) {
@@ -213,7 +218,8 @@ void TBrisolWindow::InvalidateCell(int cell) {
 
 // The wait cursor goes on the main window, whose client area the board fills.
 void TBrisolWindow::ShowWaitCursor(bool wait) {
-  TWindow* mainWindow = GetApplication()->GetMainWindow();
+  TApplication* application = GetApplication();
+  TWindow* mainWindow = application ? application->GetMainWindow() : nullptr;
   (mainWindow ? mainWindow : this)->SetCursor(nullptr, wait ? IDC_WAIT : IDC_ARROW);
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "window.h"
+#include "platform/window.h"
 
 class TBitmap;
 
@@ -28,9 +28,9 @@ class TBrisolWindow : public TWindow {
   bool HandleCommandEnable(TCommandEnabler& ce) override;
 
   // This run's results; the Statistics dialog reads them and clears them.
-  int SessionYouWon;
-  int SessionDrawn;
-  int SessionIWon;
+  int SessionYouWon = 0;
+  int SessionDrawn = 0;
+  int SessionIWon = 0;
 
  private:
   friend struct TBrisolWindowTestAccess;
@@ -41,6 +41,9 @@ class TBrisolWindow : public TWindow {
   // Records a result in the file and in `counter`, shows string `textId` as a box of `type`,
   // and starts the next game.
   void AnnounceResult(const char* key, int& counter, unsigned textId, unsigned type);
+  // Shows string `textId` in a box of `type` owned by this window and returns the answer.
+  // Without an application object nobody can be asked, and the answer is No.
+  int ShowMessage(unsigned textId, unsigned type);
   void InvalidateCell(int cell);
   void ShowWaitCursor(bool wait);
 
@@ -56,10 +59,10 @@ class TBrisolWindow : public TWindow {
   std::unique_ptr<TBitmap> PersonBitmap;
   std::unique_ptr<TBitmap> ComputerBitmap;
   std::unique_ptr<TBitmap> EmptyBitmap;
-  Board Cells;
-  bool Busy;
-  bool ComputerFirst;
-  int PieceCount;
-  bool GameOver;
-  int Level;
+  Board Cells{};
+  bool Busy = false;
+  bool ComputerFirst = true;
+  int PieceCount = 0;
+  bool GameOver = true;
+  int Level = 1;
 };

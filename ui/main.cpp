@@ -1,7 +1,7 @@
 // The program's main function: one application object, run once; its run's result is the
 // process's exit code.
-#include "app.h"
-#include "startup.h"
+#include "platform/startup.h"
+#include "ui/app.h"
 
 int OwlMain(int, char*[]) {
   TApp app;

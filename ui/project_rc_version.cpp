@@ -1,4 +1,4 @@
-#include "project_rc_version.h"
+#include "ui/project_rc_version.h"
 
 #include <cstdio>
 #include <cstring>

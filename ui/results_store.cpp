@@ -1,8 +1,8 @@
-#include "results_store.h"
+#include "ui/results_store.h"
 
 #include <limits>
 
-#include "profile.h"
+#include "platform/profile.h"
 
 namespace {
 

@@ -1,14 +1,8 @@
-#include "sdi_dec_frame.h"
+#include "ui/sdi_dec_frame.h"
 
-#include "brisol_window.h"
-#include "system_metrics.h"
-
-namespace {
-
-// The board: 8 cells of 24 pixels a side.
-constexpr int kBoardSide = 8 * 24;
-
-}  // namespace
+#include "platform/system_metrics.h"
+#include "ui/board_geometry.h"
+#include "ui/brisol_window.h"
 
 TSDIDecFrame::TSDIDecFrame(TWindow* parent, const char* title, TWindow* client,
                            bool trackMenuSelection, TModule* module)

@@ -2,7 +2,7 @@
 // The main frame: a decorated frame around the board window, sized so that its client area is
 // exactly the board's 192 by 192 pixels under a one-line menu bar.
 
-#include "frame_window.h"
+#include "platform/frame_window.h"
 
 class TSDIDecFrame : public TDecoratedFrame {
  public:

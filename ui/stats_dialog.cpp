@@ -1,12 +1,12 @@
-#include "stats_dialog.h"
+#include "ui/stats_dialog.h"
 
 #include <string>
 
-#include "application.h"
-#include "brisol_window.h"
-#include "message_box.h"
+#include "platform/application.h"
+#include "platform/message_box.h"
 #include "res/resource.h"
-#include "results_store.h"
+#include "ui/brisol_window.h"
+#include "ui/results_store.h"
 
 const TResponseTable<TStatsDialog> TStatsDialog::ResponseTable = {
     {IDC_CLEAR, &TStatsDialog::CmClear},

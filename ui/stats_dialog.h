@@ -2,7 +2,7 @@
 // The Statistics dialog: this run's results from the board window beside the totals in the
 // profile file, and a Clear button that resets both after asking.
 
-#include "dialog.h"
+#include "platform/dialog.h"
 
 class TStatsDialog : public TDialog {
  public:

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ini_text.h"
+#include "platform/core/ini_text.h"
 
 namespace {
 

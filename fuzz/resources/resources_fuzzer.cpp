@@ -4,14 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "accelerator_table.h"
-#include "dialog_template.h"
-#include "dib.h"
-#include "group_icon.h"
-#include "menu_template.h"
-#include "module.h"
-#include "resource_image.h"
-#include "string_table.h"
+#include "platform/module.h"
+#include "platform/winres/accelerator_table.h"
+#include "platform/winres/dialog_template.h"
+#include "platform/winres/dib.h"
+#include "platform/winres/group_icon.h"
+#include "platform/winres/menu_template.h"
+#include "platform/winres/resource_image.h"
+#include "platform/winres/string_table.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "version_block.h"
-#include "version_info.h"
+#include "platform/version_info.h"
+#include "platform/winres/version_block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
   const std::span<const std::uint8_t> bytes(input, size);

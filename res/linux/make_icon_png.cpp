@@ -5,9 +5,9 @@
 #include <QImage>
 #include <cstdio>
 
-#include "icon.h"
-#include "module.h"
-#include "resource.h"
+#include "platform/module.h"
+#include "platform/qt/icon.h"
+#include "res/resource.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

@@ -1,5 +1,5 @@
 // Accelerator tables as Qt shortcuts: the key of every entry, and the command a key press sends.
-#include "accelerators.h"
+#include "platform/qt/accelerators.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "module.h"
-#include "resource.h"
+#include "platform/module.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The application object and its main frame on the offscreen platform: the start-up steps,
 // the frame's size, style, icon and menus, where every command ends, the Help box, and the
 // ways a run ends.
-#include "app.h"
+#include "ui/app.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -18,14 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "brisol_window.h"
-#include "icon.h"
-#include "message_box.h"
+#include "platform/message_box.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/icon.h"
+#include "platform/system_metrics.h"
 #include "program_menu.h"
 #include "res/resource.h"
 #include "resource_patch.h"
-#include "results_store.h"
-#include "system_metrics.h"
+#include "ui/brisol_window.h"
+#include "ui/results_store.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class AppTest : public ::testing::Test {
     app.InitMainWindow();
     app.GetMainWindow()->Create();
     app.GetMainWindow()->Show(app.nCmdShow);
-    return *qobject_cast<QMainWindow*>(app.GetMainWindow()->GetHandle());
+    return *qobject_cast<QMainWindow*>(WidgetOf(app.GetMainWindow()->GetHandle()));
   }
 
   static QAction* Item(QMainWindow& frame, unsigned id) {
@@ -144,7 +145,7 @@ TEST_F(AppTest, FrameIsFixedWithTheBoardFillingA192By192ClientArea) {
   EXPECT_EQ(frame.maximumSize(), outer);
   EXPECT_EQ(frame.menuBar()->geometry(), QRect(0, 0, kBoardSide, menuHeight));
   ASSERT_NE(frame.centralWidget(), nullptr);
-  EXPECT_EQ(frame.centralWidget(), app.GetMainWindow()->GetClientWindow()->GetHandle());
+  EXPECT_EQ(frame.centralWidget(), WidgetOf(app.GetMainWindow()->GetClientWindow()->GetHandle()));
   EXPECT_EQ(frame.centralWidget()->geometry(), QRect(0, menuHeight, kBoardSide, kBoardSide));
 
   // What a double click on the caption asks for changes nothing.
@@ -201,14 +202,14 @@ TEST_F(AppTest, FrameHasItsMenuIconAndAcceleratorsBeforeTheFirstMove) {
   seen = Seen();
   ComputerMoveChooser = [](char piece, char* board, int pieceCount, int depthLimit) {
     TFrameWindow& frameWindow = *GetApplicationObject()->GetMainWindow();
-    auto* frame = qobject_cast<QMainWindow*>(frameWindow.GetHandle());
+    auto* frame = qobject_cast<QMainWindow*>(WidgetOf(frameWindow.GetHandle()));
     if (seen.moves++ == 0 && frame) {
       for (QAction* entry : frame->menuBar()->actions())
         seen.entries.push_back(entry->text().toStdString());
       seen.icon = frame->windowIcon().availableSizes().contains(QSize(32, 32));
       for (QShortcut* shortcut : frame->findChildren<QShortcut*>())
         seen.accelerator |= shortcut->key() == QKeySequence(Qt::Key_F3);
-      QWidget* boardWidget = frameWindow.GetClientWindow()->GetHandle();
+      QWidget* boardWidget = WidgetOf(frameWindow.GetClientWindow()->GetHandle());
       seen.boardInFrame = boardWidget && boardWidget->parentWidget() == frame;
     }
     return ChooseMove(piece, board, pieceCount, depthLimit);
@@ -254,7 +255,7 @@ TEST_F(AppTest, NewMidGameEndsInTheBoardWindowWhichAsksFirst) {
   Item(frame, CM_NEWGAME)->trigger();
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "Are you sure you want to start a new game?");
-  EXPECT_EQ(boxes_[0].owner, frame.centralWidget());
+  EXPECT_EQ(WidgetOf(boxes_[0].owner), frame.centralWidget());
 }
 
 TEST_F(AppTest, HowToPlayShowsTheRuleInAPlainBoxOwnedByTheFrame) {
@@ -265,7 +266,7 @@ TEST_F(AppTest, HowToPlayShowsTheRuleInAPlainBoxOwnedByTheFrame) {
   EXPECT_EQ(boxes_[0].text, kHowToPlay);
   EXPECT_EQ(boxes_[0].caption, "Brisol");
   EXPECT_EQ(boxes_[0].type, MB_OK);
-  EXPECT_EQ(boxes_[0].owner, &frame);
+  EXPECT_EQ(WidgetOf(boxes_[0].owner), &frame);
 }
 
 TEST_F(AppTest, HowToPlayWithoutItsStringShowsAnEmptyText) {
@@ -328,7 +329,7 @@ TEST_F(AppTest, ExitCloseAndAltF4EndTheRunMidGameWithoutAQuestion) {
     TestApp app;
     bool midGame = false;
     QTimer::singleShot(0, [&] {
-      auto& frame = *qobject_cast<QMainWindow*>(app.GetMainWindow()->GetHandle());
+      auto& frame = *qobject_cast<QMainWindow*>(WidgetOf(app.GetMainWindow()->GetHandle()));
       QTest::mouseClick(frame.centralWidget(), Qt::LeftButton, {}, QPoint(12, 12));
       midGame = boxes_.empty();
       test.end(frame);
@@ -337,7 +338,7 @@ TEST_F(AppTest, ExitCloseAndAltF4EndTheRunMidGameWithoutAQuestion) {
     EXPECT_EQ(app.Run(), 0) << test.name;
     EXPECT_TRUE(midGame) << test.name;
     EXPECT_TRUE(boxes_.empty()) << test.name;
-    EXPECT_FALSE(app.GetMainWindow()->GetHandle()->isVisible()) << test.name;
+    EXPECT_FALSE(WidgetOf(app.GetMainWindow()->GetHandle())->isVisible()) << test.name;
   }
 }
 
@@ -352,8 +353,8 @@ TEST_F(AppTest, FailedBitmapLoadEndsTheRunAfterTheBoardWindowsMessage) {
   EXPECT_EQ(boxes_[0].type, MB_OK);
   EXPECT_EQ(boxes_[0].owner, nullptr);
   // The frame was still made and shown.
-  ASSERT_NE(app.GetMainWindow()->GetHandle(), nullptr);
-  EXPECT_TRUE(app.GetMainWindow()->GetHandle()->isVisible());
+  ASSERT_NE(WidgetOf(app.GetMainWindow()->GetHandle()), nullptr);
+  EXPECT_TRUE(WidgetOf(app.GetMainWindow()->GetHandle())->isVisible());
 }
 
 }  // namespace

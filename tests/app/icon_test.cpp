@@ -1,11 +1,11 @@
 // The program's icon decoded from group icon 1001, checked against its picture.
-#include "icon.h"
+#include "platform/qt/icon.h"
 
 #include <gtest/gtest.h>
 
-#include "module.h"
-#include "resource.h"
-#include "system_metrics.h"
+#include "platform/module.h"
+#include "platform/system_metrics.h"
+#include "res/resource.h"
 
 namespace {
 

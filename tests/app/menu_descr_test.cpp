@@ -1,14 +1,15 @@
 // The menu descriptor: groups from top-level separators, and the Qt menus built from it.
-#include "menu_descr.h"
+#include "platform/menu_descr.h"
 
 #include <gtest/gtest.h>
 
 #include <QMenu>
 #include <QMenuBar>
 
-#include "module.h"
+#include "platform/module.h"
+#include "platform/qt/menu_bar.h"
 #include "program_menu.h"
-#include "resource.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ TEST_F(ProgramMenuTest, MissingMenuGivesEmptyDescriptor) {
   const TMenuDescr descr(4242, &module_);
   EXPECT_TRUE(descr.Items().empty());
   QMenuBar bar;
-  descr.FillMenuBar(bar, {});
+  FillMenuBar(descr, bar, {});
   EXPECT_TRUE(bar.actions().isEmpty());
 }
 
 TEST_F(ProgramMenuTest, QtMenusCarryTextsIdsAndSeparatorsInOrder) {
   QMenuBar bar;
-  TMenuDescr(IDM_MAIN, &module_).FillMenuBar(bar, {});
+  FillMenuBar(TMenuDescr(IDM_MAIN, &module_), bar, {});
   const QList<QAction*> entries = bar.actions();
   ASSERT_NO_FATAL_FAILURE(ExpectProgramMenuBar(entries));
   for (const QAction* entry : entries)
@@ -87,13 +88,13 @@ TEST_F(ProgramMenuTest, QtMenusCarryTextsIdsAndSeparatorsInOrder) {
 TEST_F(ProgramMenuTest, ItemsSendTheirIdsAndAreUpdatedBeforeTheirPopupShows) {
   std::vector<unsigned> sent, updated;
   QMenuBar bar;
-  TMenuDescr(IDM_MAIN, &module_)
-      .FillMenuBar(bar, {[&](unsigned id) { sent.push_back(id); },
-                         [&](unsigned id, QAction& item) {
-                           updated.push_back(id);
-                           item.setCheckable(true);
-                           item.setChecked(id == CM_EXPERT);
-                         }});
+  FillMenuBar(TMenuDescr(IDM_MAIN, &module_), bar,
+              {[&](unsigned id) { sent.push_back(id); },
+               [&](unsigned id, QAction& item) {
+                 updated.push_back(id);
+                 item.setCheckable(true);
+                 item.setChecked(id == CM_EXPERT);
+               }});
   QMenu* game = bar.actions()[0]->menu();
   for (QAction* item : game->actions()) item->trigger();
   EXPECT_EQ(sent, (std::vector<unsigned>{1, 2, 3, 4, 5, 24310}));

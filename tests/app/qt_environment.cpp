@@ -1,10 +1,10 @@
 // One QApplication for the whole test program, made before the first test runs.
+#include "platform/qt/toolkit.h"
 #include "program_object.h"
-#include "test_qapplication.h"
 
 namespace {
 
 const ::testing::Environment* const environment =
-    KeepForAllTests<QApplication>(MakeTestQApplication);
+    KeepForAllTests<QApplication>([] { return MakeQApplication("brisol_test"); });
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "module.h"
+#include "platform/module.h"
 
 // The embedded image with every resource of the given (type, id) pairs given another id.
 std::vector<std::uint8_t> ImageWithout(

@@ -7,12 +7,13 @@
 #include <array>
 #include <string>
 
-#include "about_dlg.h"
 #include "dialog_testing.h"
-#include "message_box.h"
-#include "module.h"
+#include "platform/message_box.h"
+#include "platform/module.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/static_control.h"
 #include "res/resource.h"
-#include "static_control.h"
+#include "ui/about_dlg.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using Texts = std::array<std::string, 3>;  // controls 22001, 22002 and 22003
 Texts TextsOf(const TDialog& dialog) {
   Texts texts;
   for (int id = IDC_VERSION; id <= IDC_SPECIALBUILD; ++id) {
-    const auto* control = dynamic_cast<const StaticControl*>(dialog.GetDlgItem(id));
+    const auto* control = dynamic_cast<const StaticControl*>(WidgetOf(dialog.GetDlgItem(id)));
     texts[static_cast<std::size_t>(id - IDC_VERSION)] =
         control ? control->Text().toStdString() : "(none)";
   }

@@ -1,6 +1,6 @@
 // One application object, named "Brisol", on the resources embedded in this test program, made
 // before the first test runs; it also makes the QApplication.
-#include "application.h"
+#include "platform/application.h"
 #include "program_object.h"
 
 namespace {

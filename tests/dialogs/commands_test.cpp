@@ -8,14 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "app.h"
-#include "brisol_window.h"
 #include "config_home.h"
 #include "dialog_testing.h"
-#include "frame_window.h"
+#include "platform/frame_window.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/static_control.h"
 #include "res/resource.h"
-#include "results_store.h"
-#include "static_control.h"
+#include "ui/app.h"
+#include "ui/brisol_window.h"
+#include "ui/results_store.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(CommandsTest, StatisticsOpensOnTheBoardWindowsCounts) {
   EXPECT_EQ(title, "Statistics");
   EXPECT_EQ(sessionIWon, "1");
   EXPECT_EQ(totalIWon, "8");
-  const QPoint client = board_.GetHandle()->mapToGlobal(QPoint(0, 0));
+  const QPoint client = WidgetOf(board_.GetHandle())->mapToGlobal(QPoint(0, 0));
   EXPECT_EQ(geometry, ExpectedPixels(5, 5, 135, 131).translated(client));
   EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }
@@ -89,7 +90,7 @@ TEST_F(CommandsTest, AboutOpensOverTheFrameWithTheVersionLine) {
     EXPECT_EQ(title, "About Brisol");
     EXPECT_EQ(version, "Brisol Version 1.0");
     EXPECT_TRUE(frameBlocked);
-    const QPoint client = board_.GetHandle()->mapToGlobal(QPoint(0, 0));
+    const QPoint client = WidgetOf(board_.GetHandle())->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(geometry, ExpectedPixels(12, 17, 204, 121).translated(client));
   }
 }

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "dialog.h"
 #include "dialog_testing.h"
-#include "message_box.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/static_control.h"
 #include "res/resource.h"
-#include "static_control.h"
 
 namespace {
 
@@ -37,14 +38,14 @@ std::unique_ptr<TDialog> Created(unsigned id) {
 }
 
 void ExpectControls(const TDialog& dialog, const std::vector<Expected>& expected) {
-  const std::vector<QWidget*> controls = ControlsOf(*dialog.GetHandle());
+  const std::vector<QWidget*> controls = ControlsOf(*WidgetOf(dialog.GetHandle()));
   ASSERT_EQ(controls.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE("control " + std::to_string(i + 1));
     const Expected& e = expected[i];
     QWidget* control = controls[i];
     if (e.id != -1) {
-      EXPECT_EQ(dialog.GetDlgItem(e.id), control);
+      EXPECT_EQ(WidgetOf(dialog.GetDlgItem(e.id)), control);
     }
     EXPECT_EQ(control->geometry(), ExpectedPixels(e.x, e.y, e.width, e.height));
     EXPECT_FALSE(control->isHidden());
@@ -79,14 +80,14 @@ void ExpectControls(const TDialog& dialog, const std::vector<Expected>& expected
 }
 
 StaticControl& StaticAt(const TDialog& dialog, std::size_t index) {
-  return dynamic_cast<StaticControl&>(*ControlsOf(*dialog.GetHandle()).at(index));
+  return dynamic_cast<StaticControl&>(*ControlsOf(*WidgetOf(dialog.GetHandle())).at(index));
 }
 
 }  // namespace
 
 TEST(DialogLayout, UsesTheDesktopSansSerifFontAtEightPoints) {
   auto dialog = Created(IDD_STATISTICS);
-  const QFont font = dialog->GetHandle()->font();
+  const QFont font = WidgetOf(dialog->GetHandle())->font();
   EXPECT_EQ(QFontInfo(font).family(), QFontInfo(QFont(QStringLiteral("sans-serif"))).family());
   EXPECT_EQ(font.pointSize(), 8);
   const QSizeF units = ExpectedBaseUnits();
@@ -96,7 +97,7 @@ TEST(DialogLayout, UsesTheDesktopSansSerifFontAtEightPoints) {
 
 TEST(DialogLayout, StatisticsMatchesItsTemplate) {
   auto dialog = Created(IDD_STATISTICS);
-  QWidget& window = *dialog->GetHandle();
+  QWidget& window = *WidgetOf(dialog->GetHandle());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Statistics"));
   // Without a parent the position counts from the screen's corner.
   EXPECT_EQ(window.geometry(), ExpectedPixels(5, 5, 135, 131));
@@ -127,7 +128,7 @@ TEST(DialogLayout, StatisticsMatchesItsTemplate) {
 
 TEST(DialogLayout, AboutMatchesItsTemplate) {
   auto dialog = Created(IDD_ABOUT);
-  QWidget& window = *dialog->GetHandle();
+  QWidget& window = *WidgetOf(dialog->GetHandle());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("About Brisol"));
   EXPECT_EQ(window.geometry(), ExpectedPixels(12, 17, 204, 121));
   const Qt::WindowFlags flags = window.windowFlags();

@@ -12,13 +12,14 @@
 #include <memory>
 #include <string>
 
-#include "dialog.h"
 #include "dialog_testing.h"
-#include "frame_window.h"
-#include "message_box.h"
+#include "platform/dialog.h"
+#include "platform/frame_window.h"
+#include "platform/message_box.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/static_control.h"
+#include "platform/static.h"
 #include "res/resource.h"
-#include "static.h"
-#include "static_control.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ class TProbeDialog : public TDialog {
   using TDialog::TDialog;
   void SetupWindow() override {
     TDialog::SetupWindow();
-    controlsAtSetup = GetDlgItem(IDOK) != nullptr;
-    shownAtSetup = GetHandle()->isVisible();
+    controlsAtSetup = WidgetOf(GetDlgItem(IDOK)) != nullptr;
+    shownAtSetup = WidgetOf(GetHandle())->isVisible();
   }
   bool controlsAtSetup = false;
   bool shownAtSetup = true;
@@ -41,7 +42,7 @@ struct ShownFrame {
     frame->Attr.W = 300;
     frame->Attr.H = 260;
     frame->Create();
-    frame->GetHandle()->move(40, 30);
+    WidgetOf(frame->GetHandle())->move(40, 30);
     frame->Show(SW_SHOWNORMAL);
     QApplication::processEvents();
   }
@@ -56,19 +57,20 @@ int RunAndAct(TDialog& dialog, const std::function<void(QWidget&)>& act) {
 }
 
 QPushButton& ButtonOf(const TDialog& dialog, int id) {
-  return dynamic_cast<QPushButton&>(*dialog.GetDlgItem(id));
+  return dynamic_cast<QPushButton&>(*WidgetOf(dialog.GetDlgItem(id)));
 }
 
 }  // namespace
 
 TEST(Dialog, StandsAtItsTemplatePositionFromTheParentsClientArea) {
   ShownFrame shown;
-  const QPoint client = shown.client->GetHandle()->mapToGlobal(QPoint(0, 0));
+  const QPoint client = WidgetOf(shown.client->GetHandle())->mapToGlobal(QPoint(0, 0));
   ASSERT_NE(client, QPoint(0, 0));
   for (TWindow* parent : {static_cast<TWindow*>(shown.frame.get()), shown.client}) {
     TDialog about(parent, IDD_ABOUT);
     ASSERT_TRUE(about.Create());
-    EXPECT_EQ(about.GetHandle()->geometry(), ExpectedPixels(12, 17, 204, 121).translated(client));
+    EXPECT_EQ(WidgetOf(about.GetHandle())->geometry(),
+              ExpectedPixels(12, 17, 204, 121).translated(client));
   }
 }
 
@@ -155,16 +157,16 @@ TEST(Dialog, LeavesNothingBehind) {
     auto* version = new TStatic(&about, IDC_VERSION, 255);
     RunAndAct(about, [&](QWidget& w) {
       window = &w;
-      control = version->GetHandle();
+      control = WidgetOf(version->GetHandle());
       w.close();
     });
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(control.isNull());
     EXPECT_FALSE(version->IsWindow());
-    EXPECT_EQ(about.GetDlgItem(IDC_VERSION), nullptr);
+    EXPECT_EQ(WidgetOf(about.GetDlgItem(IDC_VERSION)), nullptr);
     // Created again without a run, it is taken down by its destructor.
     ASSERT_TRUE(about.Create());
-    window = about.GetHandle();
+    window = WidgetOf(about.GetHandle());
   }
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
@@ -188,7 +190,7 @@ TEST(Static, ReadsAndWritesItsTemplateControl) {
   auto* stray = new TStatic(&about, 4242, 255);
   ASSERT_TRUE(about.Create());
   ASSERT_TRUE(version->IsWindow());
-  EXPECT_EQ(version->GetHandle(), about.GetDlgItem(IDC_VERSION));
+  EXPECT_EQ(WidgetOf(version->GetHandle()), WidgetOf(about.GetDlgItem(IDC_VERSION)));
   EXPECT_FALSE(stray->IsWindow());
   char empty[4] = "";
   EXPECT_EQ(stray->GetWindowTextA(empty, sizeof empty), 0);
@@ -206,7 +208,8 @@ TEST(Static, ReadsAndWritesItsTemplateControl) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " into " + std::to_string(c.maxChars));
     version->SetWindowTextA(c.text);
-    EXPECT_EQ(dynamic_cast<StaticControl&>(*version->GetHandle()).Text().toStdString(), c.text);
+    EXPECT_EQ(dynamic_cast<StaticControl&>(*WidgetOf(version->GetHandle())).Text().toStdString(),
+              c.text);
     char buffer[128];
     std::memset(buffer, 'x', sizeof buffer);
     EXPECT_EQ(version->GetWindowTextA(buffer, c.maxChars), static_cast<int>(std::strlen(c.read)));
@@ -221,7 +224,7 @@ TEST(Dialog, SetDlgItemIntWritesSignedOrUnsignedDecimals) {
   TDialog statistics(nullptr, IDD_STATISTICS);
   ASSERT_TRUE(statistics.Create());
   const auto text = [&] {
-    return dynamic_cast<StaticControl&>(*statistics.GetDlgItem(IDC_TOTALIWON)).Text();
+    return dynamic_cast<StaticControl&>(*WidgetOf(statistics.GetDlgItem(IDC_TOTALIWON))).Text();
   };
   statistics.SetDlgItemInt(IDC_TOTALIWON, static_cast<unsigned>(-5), true);
   EXPECT_EQ(text(), QStringLiteral("-5"));

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "elf_section.h"
-#include "module.h"
+#include "platform/module.h"
+#include "platform/posix/elf_section.h"
 #include "version_test_files.h"
 
 namespace {

@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "brisol_window.h"
 #include "config_home.h"
 #include "dialog_testing.h"
-#include "message_box.h"
+#include "platform/message_box.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/static_control.h"
 #include "res/resource.h"
-#include "results_store.h"
-#include "static_control.h"
-#include "stats_dialog.h"
+#include "ui/brisol_window.h"
+#include "ui/results_store.h"
+#include "ui/stats_dialog.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class StatsDialogTest : public ::testing::Test {
   static Fields FieldsOf(const TDialog& dialog) {
     Fields fields;
     for (int id = IDC_SESSIONYOUWON; id <= IDC_TOTALIWON; ++id) {
-      const auto* control = dynamic_cast<const StaticControl*>(dialog.GetDlgItem(id));
+      const auto* control = dynamic_cast<const StaticControl*>(WidgetOf(dialog.GetDlgItem(id)));
       fields[static_cast<std::size_t>(id - IDC_SESSIONYOUWON)] =
           control ? control->Text().toStdString() : "(none)";
     }
@@ -110,10 +111,10 @@ TEST_F(StatsDialogTest, ClearAnsweredYesZeroesBothAndTheDialogStaysOpen) {
   bool openAfterClear = false;
   // The Clear button of the running dialog, then OK.
   WhenModal([&](QWidget& window) {
-    dynamic_cast<QPushButton&>(*dialog.GetDlgItem(IDC_CLEAR)).click();
+    dynamic_cast<QPushButton&>(*WidgetOf(dialog.GetDlgItem(IDC_CLEAR))).click();
     afterClear = FieldsOf(dialog);
     openAfterClear = window.isVisible();
-    dynamic_cast<QPushButton&>(*dialog.GetDlgItem(IDOK)).click();
+    dynamic_cast<QPushButton&>(*WidgetOf(dialog.GetDlgItem(IDOK))).click();
   });
   EXPECT_EQ(dialog.Execute(), IDOK);
   EXPECT_EQ(calls_.size(), 1u);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "module.h"
-#include "version_block.h"
-#include "version_info.h"
+#include "platform/module.h"
+#include "platform/version_info.h"
+#include "platform/winres/version_block.h"
 #include "version_test_files.h"
 
 namespace {

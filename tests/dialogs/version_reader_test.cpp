@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "module.h"
-#include "project_rc_version.h"
-#include "version_info.h"
+#include "platform/module.h"
+#include "platform/version_info.h"
+#include "ui/project_rc_version.h"
 #include "version_test_files.h"
 
 namespace {

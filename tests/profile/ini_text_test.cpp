@@ -1,4 +1,4 @@
-#include "ini_text.h"
+#include "platform/core/ini_text.h"
 
 #include <gtest/gtest.h>
 

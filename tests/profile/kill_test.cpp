@@ -8,8 +8,8 @@
 #include <string>
 
 #include "config_dir.h"
-#include "ini_text.h"
-#include "profile.h"
+#include "platform/core/ini_text.h"
+#include "platform/profile.h"
 
 namespace {
 

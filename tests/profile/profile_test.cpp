@@ -1,4 +1,4 @@
-#include "profile.h"
+#include "platform/profile.h"
 
 #include <pwd.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "config_dir.h"
-#include "profile_path.h"
+#include "platform/posix/profile_path.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "results_store.h"
+#include "ui/results_store.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "accelerator_table.h"
 #include "embedded_module.h"
-#include "resource.h"
+#include "platform/winres/accelerator_table.h"
+#include "res/resource.h"
 
 namespace {
 

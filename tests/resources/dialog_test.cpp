@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "byte_builder.h"
-#include "dialog_template.h"
 #include "embedded_module.h"
-#include "resource.h"
+#include "platform/winres/dialog_template.h"
+#include "res/resource.h"
 
 namespace {
 

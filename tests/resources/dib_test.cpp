@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "byte_builder.h"
-#include "dib.h"
-#include "group_icon.h"
+#include "platform/winres/dib.h"
+#include "platform/winres/group_icon.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The test executable's own resources, reached the way the program reaches them: the image
 // embedded in the running executable.
 
-#include "module.h"
+#include "platform/module.h"
 
 inline const TModule& Resources() {
   static const TModule module(EmbeddedResourceImage(), RunningExecutablePath());

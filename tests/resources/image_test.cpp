@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "dib.h"
 #include "embedded_module.h"
-#include "group_icon.h"
-#include "resource.h"
+#include "platform/winres/dib.h"
+#include "platform/winres/group_icon.h"
+#include "res/resource.h"
 
 namespace {
 

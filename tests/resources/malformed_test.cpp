@@ -5,14 +5,14 @@
 
 #include <functional>
 
-#include "accelerator_table.h"
-#include "dialog_template.h"
-#include "dib.h"
 #include "embedded_module.h"
-#include "group_icon.h"
-#include "menu_template.h"
-#include "resource.h"
-#include "resource_image.h"
+#include "platform/winres/accelerator_table.h"
+#include "platform/winres/dialog_template.h"
+#include "platform/winres/dib.h"
+#include "platform/winres/group_icon.h"
+#include "platform/winres/menu_template.h"
+#include "platform/winres/resource_image.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "embedded_module.h"
-#include "menu_template.h"
-#include "resource.h"
+#include "platform/winres/menu_template.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "module.h"
+#include "platform/module.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "byte_builder.h"
 #include "embedded_module.h"
-#include "resource_image.h"
+#include "platform/winres/resource_image.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "embedded_module.h"
-#include "resource.h"
-#include "string_table.h"
+#include "platform/winres/string_table.h"
+#include "res/resource.h"
 
 namespace {
 

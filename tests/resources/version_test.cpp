@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <map>
 
-#include "byte_reader.h"
 #include "embedded_module.h"
-#include "utf16.h"
+#include "platform/core/utf16.h"
+#include "platform/winres/byte_reader.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "dib.h"
-#include "module.h"
+#include "platform/module.h"
+#include "platform/winres/dib.h"
 #include "res/resource.h"
 
 int BoxScript::Answer(const MessageBoxCall& call) {

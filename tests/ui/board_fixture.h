@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
-#include "brisol_window.h"
+#include "platform/application.h"
+#include "platform/qt/handles.h"
+#include "ui/brisol_window.h"
 
 // The desktop's 3-D colours during the tests.
 inline const QColor kDesktopFace(10, 20, 30);
@@ -86,7 +87,7 @@ class BoardTest : public ConfigDirTest {
   // Makes the application and the window; tests that need a file first call it themselves.
   void StartWindow();
 
-  QWidget* BoardWidget() const { return board_->GetHandle(); }
+  QWidget* BoardWidget() const { return WidgetOf(board_->GetHandle()); }
   Board& Cells() const { return Access::Cells(*board_); }
   int PieceCount() const { return Access::PieceCount(*board_); }
   // Puts `cells` on the board as the game in progress, with the piece count to match.

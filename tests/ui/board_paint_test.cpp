@@ -6,6 +6,7 @@
 #include <set>
 
 #include "board_fixture.h"
+#include "platform/qt/handles.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(BoardTest, PicturesScaleInWholePixels) {
   canvas.fill(Qt::black);
   {
     QPainter painter(&canvas);
-    TDC dc(painter);
+    TDC dc(SurfaceOf(painter));
     TRect all(0, 0, 192, 192);
     board_->Paint(dc, false, all);
   }
@@ -86,7 +87,7 @@ TEST_F(BoardTest, PaintDrawsOnlyTheCellsTheUpdateRectangleOverlaps) {
     canvas.fill(untouched);
     {
       QPainter painter(&canvas);
-      TDC dc(painter);
+      TDC dc(SurfaceOf(painter));
       TRect rect = c.rect;
       board_->Paint(dc, false, rect);
     }
@@ -111,8 +112,8 @@ TEST_F(BoardTest, MoveRepaintsOnlyItsOwnCell) {
   QApplication::processEvents();
   // The person's cell through the pump, then the computer's once the handler has returned.
   ASSERT_EQ(board_->painted.size(), 2u);
-  EXPECT_EQ(board_->painted[0].ToQRect(), QRect(24, 24, 24, 24));
-  EXPECT_EQ(board_->painted[1].ToQRect(), QRect(168, 168, 24, 24));
+  EXPECT_EQ(QRectOf(board_->painted[0]), QRect(24, 24, 24, 24));
+  EXPECT_EQ(QRectOf(board_->painted[1]), QRect(168, 168, 24, 24));
 }
 
 }  // namespace

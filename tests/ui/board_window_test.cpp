@@ -6,8 +6,9 @@
 #include <string>
 
 #include "board_fixture.h"
+#include "platform/qt/handles.h"
 #include "res/resource.h"
-#include "results_store.h"
+#include "ui/results_store.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_P(ResultTest, RecordsShowsAndStartsTheNextGame) {
   EXPECT_EQ(box.text, c.text);
   EXPECT_EQ(box.caption, "Brisol");
   EXPECT_EQ(box.type, c.type);
-  EXPECT_EQ(box.owner, BoardWidget());
+  EXPECT_EQ(WidgetOf(box.owner), BoardWidget());
   for (const char* key : {kYouWon, kDrawn, kIWon}) {
     const int expected = std::string(key) == c.key ? 1 : 0;
     EXPECT_EQ(ReadResult(key), expected) << key;
@@ -193,7 +194,7 @@ TEST_F(BoardTest, NewAsksFirstAndNoChangesNothing) {
   EXPECT_EQ(script_.boxes[0].text, question);
   EXPECT_EQ(script_.boxes[0].caption, "Brisol");
   EXPECT_EQ(script_.boxes[0].type, MB_YESNO | MB_ICONQUESTION);
-  EXPECT_EQ(script_.boxes[0].owner, BoardWidget());
+  EXPECT_EQ(WidgetOf(script_.boxes[0].owner), BoardWidget());
   EXPECT_EQ(Cells(), opening);
   EXPECT_EQ(PieceCount(), 1);
   EXPECT_FALSE(Access::ComputerFirst(*board_));
@@ -246,12 +247,12 @@ TEST_F(BoardTest, PersonsPieceIsPaintedBeforeTheComputerThinksAndBusyClicksAreIg
     EXPECT_EQ(piece, 'W');
     EXPECT_EQ(pieceCount, 2);
     EXPECT_TRUE(Access::Busy(*board_));
-    EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::WaitCursor);
     // The pump has repainted exactly the person's cell, with the person's piece on it.
     EXPECT_FALSE(board_->painted.empty());
     if (!board_->painted.empty()) {
       const TRect last = board_->painted.back();
-      EXPECT_EQ(last.ToQRect(), QRect(24, 0, 24, 24));
+      EXPECT_EQ(QRectOf(last), QRect(24, 0, 24, 24));
     }
     // The click queued before the person's was dispatched by the pump, and ignored.
     EXPECT_EQ(Cells()[0], ' ');
@@ -265,7 +266,7 @@ TEST_F(BoardTest, PersonsPieceIsPaintedBeforeTheComputerThinksAndBusyClicksAreIg
             With(With(With(BoardFromRows(std::string(64, '.')), 27, 'W'), 8, 'B'), 63, 'W'));
   EXPECT_EQ(PieceCount(), 3);
   EXPECT_FALSE(Access::Busy(*board_));
-  EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
 }
 
 // New while a turn is being completed: once dispatched by the pump after the person's piece,
@@ -303,12 +304,12 @@ TEST_F(BoardTest, NewWhileBusyIsIgnored) {
 TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   std::vector<Qt::CursorShape> during;
   UseChooser([&](char piece, char* board, int count, int depth) {
-    during.push_back(frame_->GetHandle()->cursor().shape());
+    during.push_back(WidgetOf(frame_->GetHandle())->cursor().shape());
     return ChooseMove(piece, board, count, depth);
   });
   StartWindow();
   ASSERT_EQ(during.size(), 1u);
-  EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
 
   // The computer completes its column; the person opens the next game.
   SetPosition(kComputerWinsOnCell4);
@@ -316,7 +317,7 @@ TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   ASSERT_EQ(script_.boxes.size(), 1u);
   EXPECT_EQ(script_.boxes[0].text, kIWinText);
   EXPECT_EQ(during.size(), 2u);
-  EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
 
   // The person wins; the computer opens the next game inside NewGame.
   SetPosition(kPersonWinsOnCell4);
@@ -324,7 +325,7 @@ TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   ASSERT_EQ(script_.boxes.size(), 2u);
   EXPECT_EQ(PieceCount(), 1);
   EXPECT_EQ(during, std::vector<Qt::CursorShape>(3, Qt::WaitCursor));
-  EXPECT_EQ(frame_->GetHandle()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
 }
 
 // Each run's window counts from 0 while the file's totals go on.
@@ -375,7 +376,7 @@ TEST_P(IllegalMoveTest, IsRefusedAndThePersonMovesAgain) {
   EXPECT_EQ(script_.boxes[0].text, "Computer tried to play an illegal move! Your turn again.");
   EXPECT_EQ(script_.boxes[0].caption, "Brisol");
   EXPECT_EQ(script_.boxes[0].type, MB_ICONEXCLAMATION);
-  EXPECT_EQ(script_.boxes[0].owner, BoardWidget());
+  EXPECT_EQ(WidgetOf(script_.boxes[0].owner), BoardWidget());
   const Board expected = With(With(BoardFromRows(std::string(64, '.')), 27, 'W'), 0, 'B');
   EXPECT_EQ(Cells(), expected);
   EXPECT_EQ(PieceCount(), 2);

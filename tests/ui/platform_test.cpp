@@ -12,8 +12,10 @@
 #include <ostream>
 
 #include "board_fixture.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/menu_item_enabler.h"
+#include "platform/winres/resource_image.h"
 #include "res/resource.h"
-#include "resource_image.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST_P(RealMessageBoxTest, ShowsTheTypesButtonsAndIconAndReturnsTheAnswer) {
       EXPECT_EQ(box->icon(), c.icon);
       EXPECT_EQ(box->standardButtons(), c.buttons);
       EXPECT_EQ(box->windowModality(), c.owned ? Qt::WindowModal : Qt::ApplicationModal);
-      EXPECT_EQ(box->parentWidget(), c.owned ? frame_->GetHandle() : nullptr);
+      EXPECT_EQ(box->parentWidget(), c.owned ? WidgetOf(frame_->GetHandle()) : nullptr);
       box->button(c.press)->click();
       return;
     }
@@ -124,12 +126,12 @@ TEST_F(RunTest, ExitCommandClosesTheMainWindowAndEndsTheLoop) {
   TApplication app("Brisol");
   bool shownInLoop = false;
   QTimer::singleShot(0, [&] {
-    shownInLoop = app.GetMainWindow()->GetHandle()->isVisible();
+    shownInLoop = WidgetOf(app.GetMainWindow()->GetHandle())->isVisible();
     EXPECT_TRUE(app.GetMainWindow()->RouteCommand(CM_APPEXIT));
   });
   EXPECT_EQ(app.Run(), 0);
   EXPECT_TRUE(shownInLoop);
-  EXPECT_FALSE(app.GetMainWindow()->GetHandle()->isVisible());
+  EXPECT_FALSE(WidgetOf(app.GetMainWindow()->GetHandle())->isVisible());
 }
 
 // The program's resources without one entry.
@@ -182,7 +184,8 @@ TEST_F(RunTest, MissingBitmapShowsOneMessageEndsTheRunAndPaintsNothing) {
   ASSERT_TRUE(app.FindResource(RT_BITMAP, IDB_EMPTY).has_value());
   ASSERT_FALSE(app.FindResource(RT_BITMAP, IDB_PERSON).has_value());
   bool shownInLoop = false;
-  QTimer::singleShot(0, [&] { shownInLoop = app.GetMainWindow()->GetHandle()->isVisible(); });
+  QTimer::singleShot(
+      0, [&] { shownInLoop = WidgetOf(app.GetMainWindow()->GetHandle())->isVisible(); });
   EXPECT_EQ(app.Run(), 0);
   ASSERT_EQ(script_.boxes.size(), 1u);
   EXPECT_EQ(script_.boxes[0].text, "Unable to load bitmaps.");
@@ -201,7 +204,7 @@ TEST_F(RunTest, MissingBitmapShowsOneMessageEndsTheRunAndPaintsNothing) {
   QImage canvas = blank;
   {
     QPainter painter(&canvas);
-    TDC dc(painter);
+    TDC dc(SurfaceOf(painter));
     TRect all(0, 0, 192, 192);
     app.board->Paint(dc, false, all);
   }

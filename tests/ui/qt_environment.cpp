@@ -4,16 +4,15 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "application.h"
 #include "board_fixture.h"
+#include "platform/application.h"
+#include "platform/qt/toolkit.h"
 #include "program_object.h"
-#include "test_qapplication.h"
 
 namespace {
 
 const ::testing::Environment* const environment = KeepForAllTests<QApplication>([] {
-  UseWholePixelScaling();
-  std::unique_ptr<QApplication> app = MakeTestQApplication();
+  std::unique_ptr<QApplication> app = MakeQApplication("brisol_test");
   QPalette palette = QApplication::palette();
   palette.setColor(QPalette::Button, kDesktopFace);
   palette.setColor(QPalette::ButtonText, kDesktopText);

@@ -5,7 +5,7 @@
 
 #include "board_fixture.h"
 #include "res/resource.h"
-#include "results_store.h"
+#include "ui/results_store.h"
 
 namespace {
 

@@ -1,0 +1,149 @@
+#include "platform/posix/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Links followed before a chain counts as a loop, as the kernel does.
+constexpr int kMaxLinkHops = 40;
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Closes the descriptor it holds when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+  // Closes now, reporting whether the last writes reached the file.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+void SyncDirectory(const std::string& directory) {
+  Descriptor dir(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() >= 0) fsync(dir.Get());
+}
+
+// The path that symbolic links starting at `path` lead to, following them one by one; `path`
+// itself when it is no link. Empty for a loop of links.
+std::string FollowSymlinks(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::vector<char> target(PATH_MAX);
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+    if (length < 0) return current;
+    if (static_cast<std::size_t>(length) >= target.size() || length == 0) return {};
+    const std::string link(target.data(), static_cast<std::size_t>(length));
+    current = link.front() == '/' ? link : DirectoryOf(current) + "/" + link;
+  }
+  return {};
+}
+
+}  // namespace
+
+FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  FileText result;
+  // O_NONBLOCK keeps a FIFO put in the file's place from blocking the open; it is refused below.
+  Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (file.Get() < 0) {
+    result.status = errno == ENOENT ? FileReadStatus::kMissing : FileReadStatus::kUnusable;
+    return result;
+  }
+  result.status = FileReadStatus::kUnusable;
+  struct stat info {};
+  if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<std::size_t>(info.st_size) > maxBytes) {
+    return result;
+  }
+  // The file may grow while it is read; one byte past the limit is enough to notice.
+  const std::size_t limit = maxBytes + 1;
+  std::string text(std::min(static_cast<std::size_t>(info.st_size) + 1, limit), '\0');
+  std::size_t total = 0;
+  while (total < limit) {
+    if (total == text.size()) text.resize(std::min(text.size() * 2, limit));
+    const ssize_t got = read(file.Get(), text.data() + total, text.size() - total);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return result;
+    }
+    if (got == 0) break;
+    total += static_cast<std::size_t>(got);
+  }
+  if (total > maxBytes) return result;
+  text.resize(total);
+  result.status = FileReadStatus::kRead;
+  result.text = std::move(text);
+  return result;
+}
+
+bool CreateDirectories(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+  const std::string parent = DirectoryOf(path);
+  if (parent != path && !CreateDirectories(parent)) return false;
+  if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  }
+  return false;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view contents) {
+  const std::string target = FollowSymlinks(path);
+  if (target.empty()) return false;
+  const std::string directory = DirectoryOf(target);
+  std::string temporary = directory + "/." + BaseNameOf(target) + ".XXXXXX";
+  Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.Get() < 0) return false;
+  struct stat old {};
+  const bool keepMode = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool written = (!keepMode || fchmod(file.Get(), old.st_mode & 0777) == 0) &&
+                       WriteAll(file.Get(), contents) && fsync(file.Get()) == 0;
+  if (!file.Close() || !written || rename(temporary.c_str(), target.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  SyncDirectory(directory);
+  return true;
+}

@@ -1,0 +1,53 @@
+#include "platform/qt/dialog_units.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <cstdint>
+
+namespace {
+
+// number * numerator / denominator with a 64-bit intermediate, rounded half away from zero,
+// as the system's own dialog arithmetic does.
+int MulDiv(int number, int numerator, int denominator) {
+  const std::int64_t product = std::int64_t{number} * numerator;
+  const std::int64_t half = denominator / 2;
+  const std::int64_t rounded = product >= 0 ? product + half : product - half;
+  return static_cast<int>(rounded / denominator);
+}
+
+// A dialog unit is a quarter of the horizontal base unit and an eighth of the vertical one.
+int DialogXToPixels(int dlu, DialogBaseUnits units) {
+  return MulDiv(dlu, units.x, 4);
+}
+
+int DialogYToPixels(int dlu, DialogBaseUnits units) {
+  return MulDiv(dlu, units.y, 8);
+}
+
+}  // namespace
+
+QFont DialogFont(const std::string& faceName, int pointSize) {
+  // "MS Sans Serif" does not exist here. The desktop's sans-serif font (fontconfig's
+  // "sans-serif", DejaVu Sans on a stock Debian) takes its place at the same point size; any
+  // other face is asked for by name and falls back to sans-serif when it is missing.
+  const QString family =
+      faceName == "MS Sans Serif" ? QStringLiteral("sans-serif") : QString::fromStdString(faceName);
+  QFont font(family, pointSize);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
+  // The horizontal base unit is the average advance of the 52 Latin letters A-Z and a-z,
+  // rounded to the nearest pixel; the vertical one is the font's height (ascent plus descent).
+  // DejaVu Sans at 8 points on a 96-dpi screen gives 353 / 52, so 7, and 13 pixels.
+  const QFontMetrics metrics(font);
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(letters + 26) / 52, metrics.height()};
+}
+
+QRect DialogRectToPixels(int x, int y, int width, int height, DialogBaseUnits units) {
+  return QRect(DialogXToPixels(x, units), DialogYToPixels(y, units), DialogXToPixels(width, units),
+               DialogYToPixels(height, units));
+}

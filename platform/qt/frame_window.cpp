@@ -1,0 +1,171 @@
+// A frame's element is a QMainWindow. The parts that come from resources, its icons, its menu
+// bar (from the menu descriptor, or from the menu resource alone), its accelerator table and
+// the system menu's close key, are put on it when it is set up.
+#include "platform/frame_window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "platform/qt/accelerators.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/icon.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/menu_item_enabler.h"
+#include "platform/qt/message_loop.h"
+#include "platform/qt/window_flags.h"
+#include "platform/system_metrics.h"
+#include "platform/windef.h"
+
+namespace {
+
+// The element of a frame. Closing it ends the application's run when it is the main window.
+class TFrameWidget : public QMainWindow {
+ public:
+  TFrameWidget(TFrameWindow* owner, QWidget* parent, Qt::WindowFlags flags)
+      : QMainWindow(parent, flags), owner_(owner) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (!owner_->CanClose()) {
+      event->ignore();
+      return;
+    }
+    event->accept();
+    if (owner_->IsMainWindow()) PostQuit(0);
+  }
+
+ private:
+  TFrameWindow* owner_;
+};
+
+// Keeps a frame without a maximize button out of the maximized state, whoever asks for it (a
+// double click on the caption, a window manager's key).
+class TNoMaximize : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window && event->type() == QEvent::WindowStateChange && window->isMaximized())
+      window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+    return false;
+  }
+};
+
+// What neither the client nor the frame handles goes to the application object. It is the
+// process's main module, and a frame knows it only as a handler of commands.
+TEventHandler* ApplicationHandler() {
+  return dynamic_cast<TEventHandler*>(::Module);
+}
+
+}  // namespace
+
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd, TModule* module)
+    : TWindow(parent, title, module), client_(clientWnd) {
+  Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN;
+  if (client_) client_->SetParent(this);
+}
+
+THandle TFrameWindow::CreateHandle(THandle parent) {
+  auto* frame = new TFrameWidget(this, WidgetOf(parent), WindowFlagsOf(Attr.Style));
+  // Without a sizing border the frame keeps the size it is created with.
+  if ((Attr.Style & WS_THICKFRAME) == 0 && Attr.W > 0 && Attr.H > 0) {
+    frame->setFixedSize(Attr.W, Attr.H);
+  }
+  return HandleOf(frame);
+}
+
+void TFrameWindow::SetupWindow() {
+  // The menu bar, icons and accelerators are in place before the children are created, so the
+  // client's own set-up already runs inside a finished frame.
+  SetupFrameParts();
+  TWindow::SetupWindow();
+  // The client's element was made as a child of the frame's; now it fills the client area.
+  auto* frame = qobject_cast<QMainWindow*>(WidgetOf(GetHandle()));
+  if (frame && client_ && client_->GetHandle())
+    frame->setCentralWidget(WidgetOf(client_->GetHandle()));
+}
+
+bool TFrameWindow::RouteCommand(unsigned id) {
+  if (client_ && client_->HandleCommand(id)) return true;
+  if (HandleCommand(id)) return true;
+  TEventHandler* application = ApplicationHandler();
+  return application && application->HandleCommand(id);
+}
+
+bool TFrameWindow::RouteCommandEnable(TCommandEnabler& ce) {
+  if (client_ && client_->HandleCommandEnable(ce)) return true;
+  if (HandleCommandEnable(ce)) return true;
+  TEventHandler* application = ApplicationHandler();
+  return application && application->HandleCommandEnable(ce);
+}
+
+void TFrameWindow::SetIcon(TModule* module, unsigned resId) {
+  iconModule_ = module;
+  iconResId_ = resId;
+}
+
+void TFrameWindow::SetIconSm(TModule* module, unsigned resId) {
+  iconSmModule_ = module;
+  iconSmResId_ = resId;
+}
+
+void TFrameWindow::AssignMenu(unsigned menuResId) {
+  menuResId_ = menuResId;
+}
+
+void TFrameWindow::SetMenuDescr(const TMenuDescr& menuDescr) {
+  menuDescr_ = menuDescr;
+}
+
+void TFrameWindow::SetupFrameParts() {
+  auto* frame = qobject_cast<QMainWindow*>(WidgetOf(GetHandle()));
+  if (!frame) return;
+  const TModule* module = GetModule();
+
+  QIcon icon;
+  const auto addIcon = [&icon, module](const TModule* iconModule, unsigned resId, QSize size) {
+    const TModule* from = iconModule ? iconModule : module;
+    if (resId && from)
+      icon.addPixmap(
+          QPixmap::fromImage(LoadIconImage(*from, static_cast<std::uint16_t>(resId), size)));
+  };
+  addIcon(iconModule_, iconResId_, QSize(32, 32));
+  addIcon(iconSmModule_, iconSmResId_,
+          QSize(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
+  if (!icon.isNull()) frame->setWindowIcon(icon);
+
+  // The menu bar always sits inside the frame, where the frame's size allows for it.
+  QMenuBar* bar = frame->menuBar();
+  bar->setNativeMenuBar(false);
+  const TMenuCommands commands{[this](unsigned id) { RouteCommand(id); },
+                               [this](unsigned id, QAction& item) {
+                                 TMenuItemEnabler ce(id, item);
+                                 RouteCommandEnable(ce);
+                               }};
+  if (menuDescr_)
+    FillMenuBar(*menuDescr_, *bar, commands);
+  else if (menuResId_ && module)
+    FillMenuBar(TMenuDescr(static_cast<std::uint16_t>(menuResId_), module), *bar, commands);
+
+  if (Attr.AccelTable && module)
+    InstallAccelerators(*frame, static_cast<std::uint16_t>(Attr.AccelTable), *module,
+                        [this](unsigned id) { RouteCommand(id); });
+
+  if (!(Attr.Style & WS_MAXIMIZEBOX)) frame->installEventFilter(new TNoMaximize(frame));
+
+  // Alt+F4 closes the frame as the system menu's Close does, also where no window manager
+  // takes the key first.
+  if (!(Attr.Style & WS_SYSMENU)) return;
+  auto* close = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_F4), frame);
+  QObject::connect(close, &QShortcut::activated, frame, &QWidget::close);
+}
+
+// The program's frame carries no decorations, so menu selections are not tracked anywhere.
+TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd, bool,
+                                 TModule* module)
+    : TFrameWindow(parent, title, clientWnd, module) {}

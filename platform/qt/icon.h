@@ -1,0 +1,12 @@
+#pragma once
+// Icons from a module's group icon resources, decoded into Qt images.
+
+#include <QImage>
+#include <cstdint>
+
+#include "platform/module.h"
+
+// The picture of group icon `id` of `module` at `size`: the image of the group closest to that
+// size, scaled to it when the group has none of exactly that size. A null image when the group
+// or its image is missing or damaged.
+QImage LoadIconImage(const TModule& module, std::uint16_t id, QSize size);

@@ -1,0 +1,56 @@
+#include "platform/qt/menu_bar.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction* MakeItem(QWidget& owner, const MenuTemplateItem& item, const TMenuCommands& commands) {
+  auto* action = new QAction(QString::fromStdString(item.text), &owner);
+  const unsigned id = item.id;
+  action->setData(id);
+  if (item.flags & MF_CHECKED) action->setCheckable(true), action->setChecked(true);
+  if (item.flags & (MF_GRAYED | MF_DISABLED)) action->setEnabled(false);
+  QObject::connect(action, &QAction::triggered, &owner, [command = commands.command, id] {
+    if (command) command(id);
+  });
+  return action;
+}
+
+void FillMenu(QMenu& menu, const std::vector<MenuTemplateItem>& items,
+              const TMenuCommands& commands);
+
+QMenu* MakePopup(QWidget& parent, const MenuTemplateItem& popup, const TMenuCommands& commands) {
+  auto* menu = new QMenu(QString::fromStdString(popup.text), &parent);
+  FillMenu(*menu, popup.items, commands);
+  // The items' state is asked for each time the popup opens, so it follows the program's state.
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, update = commands.update] {
+    if (!update) return;
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator() && !action->menu()) update(action->data().toUInt(), *action);
+  });
+  return menu;
+}
+
+void FillMenu(QMenu& menu, const std::vector<MenuTemplateItem>& items,
+              const TMenuCommands& commands) {
+  for (const MenuTemplateItem& item : items) {
+    if (item.IsPopup())
+      menu.addMenu(MakePopup(menu, item, commands));
+    else if (item.IsSeparator())
+      menu.addSeparator();
+    else
+      menu.addAction(MakeItem(menu, item, commands));
+  }
+}
+
+}  // namespace
+
+void FillMenuBar(const TMenuDescr& descr, QMenuBar& bar, const TMenuCommands& commands) {
+  for (const MenuTemplateItem& item : descr.Items()) {
+    if (item.IsPopup())
+      bar.addMenu(MakePopup(bar, item, commands));
+    else
+      bar.addAction(MakeItem(bar, item, commands));
+  }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A frame's menu bar on Qt, filled from a menu descriptor.
+
+#include <functional>
+
+#include "platform/menu_descr.h"
+
+class QAction;
+class QMenuBar;
+
+// Where the items of a menu built on Qt send their commands: `command` when an item is chosen,
+// and `update` for every item of a popup just before it shows, to enable and check it.
+struct TMenuCommands {
+  std::function<void(unsigned id)> command;
+  std::function<void(unsigned id, QAction& item)> update;
+};
+
+// Puts the descriptor's items on `bar` as Qt menus, with their texts and mnemonics as stored,
+// and connects every item to `commands`. Initially checked or grayed items start so.
+void FillMenuBar(const TMenuDescr& descr, QMenuBar& bar, const TMenuCommands& commands);

@@ -1,0 +1,174 @@
+#include "platform/window.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/handles.h"
+
+// The interface element of a plain window: it hands its paint events and left-button
+// presses to the window object, as long as that object is attached.
+class TWindowWidget : public QWidget {
+ public:
+  TWindowWidget(TWindow* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    // Paint covers what it is asked to draw; the background is cleared only on request.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  void Detach() { owner_ = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!owner_) return;
+    QPainter painter(this);
+    TDC dc(SurfaceOf(painter));
+    owner_->DispatchPaint(dc, RectOf(event->rect()));
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!owner_ || event->button() != Qt::LeftButton) {
+      QWidget::mousePressEvent(event);
+      return;
+    }
+    event->accept();
+    const QPointF position = event->position();
+    const TPoint point{static_cast<int>(std::floor(position.x())),
+                       static_cast<int>(std::floor(position.y()))};
+    // No window of the program reads the keys held with a press, so the key state given is
+    // the pressed left button alone.
+    owner_->EvLButtonDown(MK_LBUTTON, point);
+  }
+
+ private:
+  TWindow* owner_;
+};
+
+TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
+    : parent_(nullptr), title_(title ? title : ""), module_(module) {
+  SetParent(parent);
+}
+
+TWindow::~TWindow() {
+  // Children go first, each taking its element with it; the copy survives their leaving.
+  const std::vector<TWindow*> children = children_;
+  for (TWindow* child : children) delete child;
+  Destroy(0);
+  SetParent(nullptr);
+}
+
+bool TWindow::Create() {
+  if (handle_) return true;
+  THandle parent = parent_ ? parent_->GetHandle() : nullptr;
+  if (parent_ && !parent) return false;
+  handle_ = CreateHandle(parent);
+  QWidget* widget = WidgetOf(handle_);
+  if (!widget) return false;
+  if (!title_.empty()) widget->setWindowTitle(QString::fromStdString(title_));
+  if (Attr.W > 0 && Attr.H > 0) widget->resize(Attr.W, Attr.H);
+  // A new element is painted whole, on a cleared background.
+  eraseRequested_ = true;
+  // A child shows with its parent, or at once when the parent is up already.
+  if (parent) widget->show();
+  SetupWindow();
+  return true;
+}
+
+THandle TWindow::CreateHandle(THandle parent) {
+  return HandleOf(new TWindowWidget(this, WidgetOf(parent)));
+}
+
+void TWindow::Destroy(int retVal) {
+  for (TWindow* child : children_) child->Destroy(retVal);
+  if (!handle_) return;
+  QWidget* widget = WidgetOf(handle_);
+  handle_ = nullptr;
+  if (auto* plain = dynamic_cast<TWindowWidget*>(widget)) plain->Detach();
+  delete widget;
+}
+
+void TWindow::Show(int cmdShow) {
+  QWidget* widget = WidgetOf(handle_);
+  if (!widget) return;
+  switch (cmdShow) {
+    case SW_HIDE:
+      widget->hide();
+      break;
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+      widget->showMinimized();
+      break;
+    case SW_SHOWMAXIMIZED:
+      widget->showMaximized();
+      break;
+    case SW_SHOWNOACTIVATE:
+      widget->setAttribute(Qt::WA_ShowWithoutActivating);
+      widget->show();
+      break;
+    default:
+      widget->showNormal();
+      break;
+  }
+}
+
+void TWindow::SetParent(TWindow* newParent) {
+  if (parent_) {
+    std::vector<TWindow*>& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = newParent;
+  if (!parent_) return;
+  parent_->children_.push_back(this);
+  if (handle_ && parent_->GetHandle()) WidgetOf(handle_)->setParent(WidgetOf(parent_->GetHandle()));
+}
+
+TModule* TWindow::GetModule() const {
+  return module_ ? module_ : ::Module;
+}
+
+void TWindow::SetupWindow() {
+  for (TWindow* child : children_) child->Create();
+}
+
+void TWindow::Paint(TDC&, bool, TRect&) {}
+
+void TWindow::EvLButtonDown(unsigned, const TPoint&) {}
+
+void TWindow::InvalidateRect(const TRect& rect, bool erase) {
+  if (!handle_) return;
+  if (erase) eraseRequested_ = true;
+  WidgetOf(handle_)->update(QRectOf(rect));
+}
+
+void TWindow::Invalidate(bool erase) {
+  if (!handle_) return;
+  if (erase) eraseRequested_ = true;
+  WidgetOf(handle_)->update();
+}
+
+bool TWindow::SetCursor(TModule* module, unsigned resId) {
+  if (!handle_ || module) return false;
+  switch (resId) {
+    case IDC_ARROW:
+      WidgetOf(handle_)->setCursor(Qt::ArrowCursor);
+      return true;
+    case IDC_WAIT:
+      WidgetOf(handle_)->setCursor(Qt::WaitCursor);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TWindow::DispatchPaint(TDC& dc, const TRect& rect) {
+  const bool erase = eraseRequested_;
+  eraseRequested_ = false;
+  if (erase) {
+    QWidget* widget = WidgetOf(handle_);
+    PainterOf(dc.GetHandle())->fillRect(QRectOf(rect), widget->palette().window());
+  }
+  TRect updateRect = rect;
+  Paint(dc, erase, updateRect);
+}
