@@ -200,12 +200,6 @@ TEST_F(ProfileTest, TheFilesModeIsKept) {
   EXPECT_EQ(std::filesystem::status(IniPath()).permissions(), std::filesystem::perms(0640));
 }
 
-// Lets the child that drops to an unprivileged user reach and own the test's files.
-void HandOverToNobody(const std::vector<std::string>& paths) {
-  if (geteuid() != 0) return;
-  for (const std::string& path : paths) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
-}
-
 TEST_F(ProfileTest, AnUnreadableFileReadsAsDefaultsAndIsNeverReplaced) {
   const std::string contents = "[Settings]\nLevel=2\n[Statistics]\nYouWon=8\n";
   WriteIni(contents);
