@@ -92,7 +92,6 @@ std::string FollowSymlinks(const std::string& path) {
   return {};
 }
 
-// The name of a new file for replacing the file `base`: "." + base + "." + six random letters.
 // The template mkostemp turns into the name of a new file for replacing the file `base`.
 std::string TemporaryNamePattern(const std::string& base) {
   return "." + base + "." + std::string(kTemporarySuffix);
