@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/profile_lock.h"
+
 // The largest profile file that is read or written. A larger one is left alone: it reads as
 // missing, and writes to it are refused rather than cutting it short.
 inline constexpr std::size_t kMaxProfileFileBytes = std::size_t{4} << 20;
@@ -25,8 +27,14 @@ class TProfile {
   // exists but cannot be read (or is too large, or no regular file), or that the user may not
   // write, is never replaced. A symbolic link is followed: the file it names is replaced and
   // the link stays; a link to nowhere makes the write create the file it names, when that
-  // file's directory exists.
+  // file's directory exists. The write is one step for every process that locks the file (see
+  // Lock): it cannot undo another copy's write made between its read and its replace.
   void WriteInt(const char* key, int value);
+
+  // The lock of this profile's file, held while the result lives: reads and writes made under
+  // it, through this or any other TProfile of the file, are one step for other processes, so a
+  // value read and the value written from it cannot be split by another copy's write.
+  [[nodiscard]] ProfileLock Lock() const { return ProfileLock(path_); }
 
  private:
   std::string section_;

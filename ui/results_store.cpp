@@ -21,6 +21,8 @@ void SaveLevel(int level) {
 
 void AddResult(const char* key) {
   TProfile profile(kStatisticsSection, kProfileFileName);
+  // Another copy of the game must not write between the read and the write.
+  const ProfileLock lock = profile.Lock();
   const int total = profile.GetInt(key, kNoResults);
   // A total at the top of the range stays there rather than wrapping round to a negative count.
   if (total == std::numeric_limits<int>::max()) return;
@@ -33,5 +35,7 @@ int ReadResult(const char* key) {
 
 void ClearResults() {
   TProfile profile(kStatisticsSection, kProfileFileName);
+  // The three totals are cleared together, with no other copy's result in between.
+  const ProfileLock lock = profile.Lock();
   for (const char* key : {kYouWon, kDrawn, kIWon}) profile.WriteInt(key, 0);
 }

@@ -1,5 +1,6 @@
 #include "platform/posix/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,15 @@ namespace {
 
 // Links followed before a chain counts as a loop, as the kernel does.
 constexpr int kMaxLinkHops = 40;
+
+// What mkostemp replaces with random letters, and the letters it draws them from.
+constexpr std::string_view kTemporarySuffix = "XXXXXX";
+constexpr std::string_view kTemporaryLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// A temporary file untouched for this long belongs to a write that died before its rename: a
+// living one is written and renamed within moments.
+constexpr std::time_t kStaleTemporarySeconds = 60;
 
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -81,6 +92,35 @@ std::string FollowSymlinks(const std::string& path) {
   return {};
 }
 
+// The template mkostemp turns into the name of a new file for replacing the file `base`.
+std::string TemporaryNamePattern(const std::string& base) {
+  return "." + base + "." + std::string(kTemporarySuffix);
+}
+
+bool IsTemporaryName(std::string_view name, const std::string& base) {
+  const std::string prefix = "." + base + ".";
+  return name.size() == prefix.size() + kTemporarySuffix.size() && name.starts_with(prefix) &&
+         name.find_first_not_of(kTemporaryLetters, prefix.size()) == std::string_view::npos;
+}
+
+// Removes what writes that died before their rename left in `directory`: regular files of this
+// user named exactly as ReplaceFile names its new files for `base`, and older than a minute, so
+// not the one another running copy is writing now. Nothing else is touched.
+void RemoveStaleTemporaries(const std::string& directory, const std::string& base) {
+  DIR* dir = opendir(directory.c_str());
+  if (dir == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name, base)) continue;
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
+    if (info.st_mtime > now - kStaleTemporarySeconds) continue;
+    unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
 }  // namespace
 
 FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
@@ -133,7 +173,9 @@ bool ReplaceFile(const std::string& path, std::string_view contents) {
   const std::string target = FollowSymlinks(path);
   if (target.empty()) return false;
   const std::string directory = DirectoryOf(target);
-  std::string temporary = directory + "/." + BaseNameOf(target) + ".XXXXXX";
+  const std::string base = BaseNameOf(target);
+  RemoveStaleTemporaries(directory, base);
+  std::string temporary = directory + "/" + TemporaryNamePattern(base);
   Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
   if (file.Get() < 0) return false;
   struct stat old {};

@@ -27,4 +27,7 @@ bool CreateDirectories(const std::string& path);
 // 0600 or the old file's mode) is written, flushed to disk and renamed over the old one, and the
 // directory is flushed too. A link at `path` is followed and the file it names replaced, so the
 // link stays. On any failure the old file is untouched, the new one removed, and false returned.
+// New files left beside it by earlier replaces that died before their rename (named as this
+// names its new files, ".NAME." and six letters or digits, regular files of this user, and
+// untouched for a minute) are removed first; nothing else in the directory is touched.
 bool ReplaceFile(const std::string& path, std::string_view contents);

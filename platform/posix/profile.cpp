@@ -20,6 +20,7 @@ int TProfile::GetInt(const char* key, int defaultValue) {
 void TProfile::WriteInt(const char* key, int value) {
   if (key == nullptr || path_.empty()) return;
   if (!IsPlainProfileName(section_) || !IsPlainProfileName(key)) return;
+  const ProfileLock lock(path_);
   const FileText file = ReadWholeFile(path_, kMaxProfileFileBytes);
   if (file.status == FileReadStatus::kUnusable) return;
   // A file the user has made read-only keeps what it holds, as it would if written in place.

@@ -91,3 +91,8 @@ std::optional<int> RunInChild(const std::function<int()>& body, bool dropPrivile
   if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return result;
 }
+
+void HandOverToNobody(const std::vector<std::string>& paths) {
+  if (geteuid() != 0) return;
+  for (const std::string& path : paths) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+}

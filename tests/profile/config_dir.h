@@ -45,3 +45,6 @@ std::vector<std::string> DirectoryEntries(const std::string& path);
 // `kNobody`, so that file permissions apply to it.
 inline constexpr unsigned kNobody = 65534;
 std::optional<int> RunInChild(const std::function<int()>& body, bool dropPrivileges);
+
+// Lets a child that drops to `kNobody` reach and own these files; nothing when not root.
+void HandOverToNobody(const std::vector<std::string>& paths);

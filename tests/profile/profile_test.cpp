@@ -20,6 +20,9 @@ namespace {
 using namespace std::string_literals;
 using Names = std::vector<std::string>;
 
+// What a write leaves in the directory: the file and the lock file beside it, nothing else.
+const Names kFileAndLock{".BRISOL.INI.lock", "BRISOL.INI"};
+
 class ProfileTest : public ConfigDirTest {};
 
 int Read(const char* section, const char* key, int defaultValue) {
@@ -44,9 +47,12 @@ TEST_F(ProfileTest, FirstWriteCreatesTheDirectoryTheFileTheSectionAndTheEntry) {
   Write("Statistics", "YouWon", 1);
   const std::string path = ConfigDir() + "/deeper/still/BRISOL.INI";
   EXPECT_EQ(ReadFileBytes(path), "[Statistics]\nYouWon=1\n");
-  EXPECT_EQ(DirectoryEntries(ConfigDir() + "/deeper/still"), Names{"BRISOL.INI"});
-  EXPECT_EQ(std::filesystem::status(path).permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(DirectoryEntries(ConfigDir() + "/deeper/still"), kFileAndLock);
+  for (const std::string& file : {path, ConfigDir() + "/deeper/still/.BRISOL.INI.lock"}) {
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << file;
+  }
   Write("Settings", "Level", 0);
   EXPECT_EQ(ReadFileBytes(path), "[Statistics]\nYouWon=1\n[Settings]\nLevel=0\n");
 }
@@ -132,7 +138,7 @@ TEST_F(ProfileTest, ADirectoryInTheFilesPlaceIsLeftAlone) {
   EXPECT_EQ(Read("Settings", "Level", 1), 1);
   Write("Settings", "Level", 2);
   EXPECT_TRUE(std::filesystem::is_directory(IniPath() + "/inside"));
-  EXPECT_EQ(DirectoryEntries(ConfigDir()), Names{"BRISOL.INI"});
+  EXPECT_EQ(DirectoryEntries(ConfigDir()), kFileAndLock);
 }
 
 TEST_F(ProfileTest, AFifoInTheFilesPlaceNeitherHangsNorIsReplaced) {
@@ -161,7 +167,7 @@ TEST_F(ProfileTest, ALinkIsFollowedAndStays) {
   EXPECT_TRUE(std::filesystem::is_symlink(IniPath()));
   EXPECT_EQ(ReadFileBytes(Root() + "/dotfiles/brisol.ini"), "; mine\n[Settings]\nLevel=2\n");
   EXPECT_EQ(DirectoryEntries(Root() + "/dotfiles"), Names{"brisol.ini"});
-  EXPECT_EQ(DirectoryEntries(ConfigDir()), Names{"BRISOL.INI"});
+  EXPECT_EQ(DirectoryEntries(ConfigDir()), kFileAndLock);
 }
 
 TEST_F(ProfileTest, ALinkToNowhereReadsAsMissingAndAWriteCreatesItsTarget) {
@@ -184,7 +190,7 @@ TEST_F(ProfileTest, ALinkIntoAMissingDirectoryOrALoopOfLinksIsLeftAlone) {
   EXPECT_EQ(Read("Settings", "Level", 1), 1);
   Write("Settings", "Level", 0);
   EXPECT_TRUE(std::filesystem::is_symlink(IniPath()));
-  EXPECT_EQ(DirectoryEntries(ConfigDir()), (Names{"BRISOL.INI", "loop"}));
+  EXPECT_EQ(DirectoryEntries(ConfigDir()), (Names{".BRISOL.INI.lock", "BRISOL.INI", "loop"}));
 }
 
 TEST_F(ProfileTest, TheFilesModeIsKept) {
@@ -192,12 +198,6 @@ TEST_F(ProfileTest, TheFilesModeIsKept) {
   std::filesystem::permissions(IniPath(), std::filesystem::perms(0640));
   Write("Settings", "Level", 2);
   EXPECT_EQ(std::filesystem::status(IniPath()).permissions(), std::filesystem::perms(0640));
-}
-
-// Lets the child that drops to an unprivileged user reach and own the test's files.
-void HandOverToNobody(const std::vector<std::string>& paths) {
-  if (geteuid() != 0) return;
-  for (const std::string& path : paths) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
 }
 
 TEST_F(ProfileTest, AnUnreadableFileReadsAsDefaultsAndIsNeverReplaced) {
@@ -216,7 +216,7 @@ TEST_F(ProfileTest, AnUnreadableFileReadsAsDefaultsAndIsNeverReplaced) {
   EXPECT_EQ(level, 1);
   chmod(IniPath().c_str(), 0600);
   EXPECT_EQ(ReadFileBytes(IniPath()), contents);
-  EXPECT_EQ(DirectoryEntries(ConfigDir()), Names{"BRISOL.INI"});
+  EXPECT_EQ(DirectoryEntries(ConfigDir()), kFileAndLock);
 }
 
 TEST_F(ProfileTest, AReadOnlyFileKeepsWhatItHolds) {
@@ -268,7 +268,7 @@ TEST_F(ProfileTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
       false);
   EXPECT_EQ(total, 5);
   EXPECT_EQ(ReadFileBytes(IniPath()), contents);
-  EXPECT_EQ(DirectoryEntries(ConfigDir()), Names{"BRISOL.INI"});
+  EXPECT_EQ(DirectoryEntries(ConfigDir()), kFileAndLock);
 }
 
 }  // namespace
