@@ -25,40 +25,6 @@ int BoxScript::Answer(const MessageBoxCall& call) {
   return answer;
 }
 
-void ConfigDirTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "brisol-ui-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  root_ = pattern;
-  configDir_ = root_ + "/config";
-  const char* saved = getenv("XDG_CONFIG_HOME");
-  hadConfigHome_ = saved != nullptr;
-  if (saved) savedConfigHome_ = saved;
-  setenv("XDG_CONFIG_HOME", configDir_.c_str(), 1);
-  SetMessageBoxAnswerer([this](const MessageBoxCall& call) { return script_.Answer(call); });
-}
-
-void ConfigDirTest::TearDown() {
-  SetMessageBoxAnswerer({});
-  if (hadConfigHome_) {
-    setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
-  }
-  std::filesystem::remove_all(root_);
-}
-
-void ConfigDirTest::WriteIni(const std::string& text) const {
-  std::filesystem::create_directories(configDir_);
-  std::ofstream(IniPath(), std::ios::binary) << text;
-}
-
-std::string ConfigDirTest::ReadIni() const {
-  std::ifstream in(IniPath(), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 namespace {
 
 Chooser& CurrentChooser() {
@@ -77,8 +43,14 @@ void UseChooser(Chooser chooser) {
   ComputerMoveChooser = ScriptedChooser;
 }
 
-void BoardTest::SetUp() {
+void ScriptedBoxTest::SetUp() {
   ConfigDirTest::SetUp();
+  SetMessageBoxAnswerer([this](const MessageBoxCall& call) { return script_.Answer(call); });
+}
+
+void ScriptedBoxTest::TearDown() {
+  SetMessageBoxAnswerer({});
+  ConfigDirTest::TearDown();
 }
 
 void BoardTest::StartWindow() {
@@ -99,7 +71,7 @@ void BoardTest::TearDown() {
   app_.reset();
   ComputerMoveChooser = ChooseMove;
   CurrentChooser() = nullptr;
-  ConfigDirTest::TearDown();
+  ScriptedBoxTest::TearDown();
 }
 
 void BoardTest::SetPosition(const Board& cells) {

@@ -17,6 +17,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/handles.h"
+#include "tests/support/config_dir.h"
 #include "ui/brisol_window.h"
 
 // The desktop's 3-D colours during the tests.
@@ -60,29 +61,18 @@ struct BoxScript {
   int Answer(const MessageBoxCall& call);
 };
 
-// A temporary XDG_CONFIG_HOME for the test, removed afterwards.
-class ConfigDirTest : public ::testing::Test {
+// A configuration directory of the test's own, and every message box answered by `script_`.
+class ScriptedBoxTest : public ConfigDirTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  std::string IniPath() const { return configDir_ + "/BRISOL.INI"; }
-  void WriteIni(const std::string& text) const;
-  // The file's bytes; empty when there is no file.
-  std::string ReadIni() const;
 
   BoxScript script_;
-
- private:
-  std::string root_;
-  std::string configDir_;
-  std::string savedConfigHome_;
-  bool hadConfigHome_ = false;
 };
 
 // The application, its main frame and the board window as its client, created and shown.
-class BoardTest : public ConfigDirTest {
+class BoardTest : public ScriptedBoxTest {
  protected:
-  void SetUp() override;
   void TearDown() override;
   // Makes the application and the window; tests that need a file first call it themselves.
   void StartWindow();

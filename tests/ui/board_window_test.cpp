@@ -421,7 +421,7 @@ TEST_P(LevelTest, CommandWritesAtOnceAndTheNextMoveUsesIt) {
   const Board before = Cells();
   EXPECT_TRUE(RouteCommand(c.command));
   EXPECT_EQ(LoadLevel(), c.level);
-  EXPECT_NE(ReadIni().find("Level=" + std::to_string(c.level)), std::string::npos);
+  EXPECT_NE(ReadIni().value_or("").find("Level=" + std::to_string(c.level)), std::string::npos);
   EXPECT_EQ(LevelChecks(), c.checks);
   EXPECT_EQ(Cells(), before);
   EXPECT_TRUE(script_.boxes.empty());
@@ -441,7 +441,7 @@ TEST_F(BoardTest, WithoutAFileTheLevelIsIntermediate) {
   EXPECT_EQ(Access::Level(*board_), 1);
   EXPECT_EQ(LevelChecks(), (std::vector<int>{0, 1, 0}));
   // Reading the level writes nothing.
-  EXPECT_EQ(ReadIni(), "");
+  EXPECT_FALSE(ReadIni());
 }
 
 TEST_F(BoardTest, StoredLevelOutsideTheRangeIsSearchedAsIntermediateAndKept) {

@@ -14,8 +14,8 @@
 #include "board_fixture.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/menu_item_enabler.h"
-#include "platform/winres/resource_image.h"
 #include "res/resource.h"
+#include "tests/support/resource_patch.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ TEST_F(BoardTest, EnablersCheckTheMenuItems) {
   EXPECT_TRUE(newGame.isEnabled());
 }
 
-using RunTest = ConfigDirTest;
+using RunTest = ScriptedBoxTest;
 
 TEST_F(RunTest, QuitAskedForBeforeTheLoopEndsTheRunAtOnce) {
   TApplication app("Brisol");
@@ -135,38 +135,6 @@ TEST_F(RunTest, ExitCommandClosesTheMainWindowAndEndsTheLoop) {
 }
 
 // The program's resources without one entry.
-std::vector<std::uint8_t> ImageWithout(std::uint16_t type, std::uint16_t id) {
-  const ResourceBytes image = EmbeddedResourceImage();
-  const std::optional<std::vector<ResourceEntry>> entries = ReadResourceImage(image);
-  EXPECT_TRUE(entries.has_value());
-  std::vector<std::uint8_t> out(image.begin(), image.begin() + 32);  // the empty first entry
-  const auto put16 = [&](std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  const auto put32 = [&](std::uint32_t v) {
-    put16(static_cast<std::uint16_t>(v & 0xFFFF));
-    put16(static_cast<std::uint16_t>(v >> 16));
-  };
-  for (const ResourceEntry& entry : entries.value_or(std::vector<ResourceEntry>())) {
-    if (!entry.type || !entry.name || *entry.type == 0) continue;
-    if (*entry.type == type && *entry.name == id) continue;
-    put32(static_cast<std::uint32_t>(entry.data.size()));
-    put32(32);
-    put16(0xFFFF);
-    put16(*entry.type);
-    put16(0xFFFF);
-    put16(*entry.name);
-    put32(0);
-    put16(0x1030);
-    put16(entry.language);
-    put32(0);
-    put32(0);
-    out.insert(out.end(), entry.data.begin(), entry.data.end());
-    while (out.size() % 4) out.push_back(0);
-  }
-  return out;
-}
 
 class BoardApp : public TApplication {
  public:
@@ -179,7 +147,7 @@ class BoardApp : public TApplication {
 };
 
 TEST_F(RunTest, MissingBitmapShowsOneMessageEndsTheRunAndPaintsNothing) {
-  const std::vector<std::uint8_t> image = ImageWithout(RT_BITMAP, IDB_PERSON);
+  const std::vector<std::uint8_t> image = ImageWithout({{RT_BITMAP, IDB_PERSON}});
   BoardApp app("Brisol", image, "brisol");
   ASSERT_TRUE(app.FindResource(RT_BITMAP, IDB_EMPTY).has_value());
   ASSERT_FALSE(app.FindResource(RT_BITMAP, IDB_PERSON).has_value());

@@ -7,7 +7,7 @@
 #include "board_fixture.h"
 #include "platform/application.h"
 #include "platform/qt/toolkit.h"
-#include "program_object.h"
+#include "tests/support/program_object.h"
 
 namespace {
 
