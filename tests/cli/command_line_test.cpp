@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"ShortHelp", {"-h"}, Action::Refuse, "-h"},
                       ParseCase{"HelpWithValue", {"--help=x"}, Action::Refuse, "--help=x"},
                       ParseCase{"Empty", {""}, Action::Refuse, ""}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ParseCase>& param) { return param.param.name; });
 
 TEST(UsageTextTest, NamesTheFileAndTheOptions) {
   const std::string text = UsageText("/home/a/.config/BRISOL.INI");
