@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   llvm clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-apps x11-utils openbox libxcb1-dev
+  debhelper dpkg-dev lintian appstream desktop-file-utils man-db
 )
 
 missing=()
