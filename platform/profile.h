@@ -11,6 +11,11 @@
 // missing, and writes to it are refused rather than cutting it short.
 inline constexpr std::size_t kMaxProfileFileBytes = std::size_t{4} << 20;
 
+// The path of the profile file `fileName`: a bare name lives in the user's configuration
+// directory ($XDG_CONFIG_HOME when it is absolute, otherwise ~/.config); a name with a '/' in it
+// is used as it stands. Empty when there is nowhere to put the file.
+std::string ProfileFilePath(const std::string& fileName);
+
 class TProfile {
  public:
   // The section `section` of the profile file `fileName`. A bare file name means that file in

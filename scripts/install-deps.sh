@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   llvm clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick x11-apps x11-utils
+  xvfb xauth xdotool imagemagick x11-apps x11-utils openbox libxcb1-dev
+  debhelper dpkg-dev lintian appstream desktop-file-utils man-db
 )
 
 missing=()

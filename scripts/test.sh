@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Brisol and runs the whole test suite twice: once as built for
-# use (gcc), once built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, where the
-# fuzz targets also run for a bounded number of inputs.
+# Installs what is missing, builds the Debian package and checks it with lintian, then builds
+# Brisol and runs the whole test suite twice: once as built for use (gcc), with the package
+# unpacked into a scratch root (never installed on this machine) so that its files and its
+# executable are tested too, and once built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, where the fuzz targets also run for a bounded number of inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,8 +15,18 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_stack_use_after_return=1"
 
+echo "== Debian package"
+BRISOL_JOBS=$jobs scripts/build-deb.sh
+deb=build-deb/brisol_1.0-1_amd64.deb
+lintian --fail-on error,warning "$deb"
+root=$PWD/build-deb/root
+rm -rf "$root"
+dpkg -x "$deb" "$root"
+echo "== the package's files"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $3, $6}'
+
 echo "== build (gcc)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOL_PACKAGE_ROOT="$root"
 cmake --build build -j "$jobs"
 echo "== tests (gcc)"
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -4,7 +4,7 @@
 
 #include "platform/core/ini_text.h"
 #include "platform/posix/atomic_file.h"
-#include "platform/posix/profile_path.h"
+#include "platform/profile.h"
 
 TProfile::TProfile(const char* section, const char* fileName)
     : section_(section != nullptr ? section : ""),

@@ -1,4 +1,4 @@
-#include "platform/posix/profile_path.h"
+#include "platform/profile.h"
 
 #include <pwd.h>
 #include <unistd.h>

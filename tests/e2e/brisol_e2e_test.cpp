@@ -157,15 +157,13 @@ TEST_F(BrisolEndToEnd, ExpertChosenFromTheMenuIsSavedAndKeptForTheNextStart) {
 }
 
 // The toolkit's own options are not the program's: -reverse would mirror the menu bar, putting
-// Game at the right.
+// Game at the right. It is refused like any other argument, before a window opens.
 TEST_F(BrisolEndToEnd, ToolkitOptionsOnTheCommandLineChangeNothing) {
-  ASSERT_NO_FATAL_FAILURE(Start());
-  const std::vector<Rgb> normal = MenuBarPicture("menu-bar");
-  ASSERT_FALSE(normal.empty());
-  game_.reset();
-
-  ASSERT_NO_FATAL_FAILURE(Start({"-reverse"}));
-  EXPECT_TRUE(MenuBarPicture("menu-bar-reverse") == normal) << "the menu bar is not as usual";
+  game_ =
+      std::make_unique<ChildProcess>(Executable(), std::vector<std::string>{"QT_QPA_PLATFORM=xcb"},
+                                     std::vector<std::string>{"-reverse"});
+  EXPECT_EQ(game_->WaitForExit(10s), 2);
+  EXPECT_TRUE(VisibleWindowsOf(game_->Pid()).empty());
 }
 
 TEST_F(BrisolEndToEnd, HowToPlayShowsABoxUntilItIsClosed) {

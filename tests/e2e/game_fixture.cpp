@@ -1,9 +1,11 @@
 #include "game_fixture.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -60,9 +62,15 @@ void GameEndToEnd::TearDown() {
     std::filesystem::remove_all(runDir_);
 }
 
+std::string Executable() {
+  const char* other = std::getenv("BRISOL_UNDER_TEST");
+  return other && *other ? other : BRISOL_EXECUTABLE;
+}
+
 void GameEndToEnd::Start(const std::vector<std::string>& arguments) {
+  ASSERT_EQ(access(Executable().c_str(), X_OK), 0) << "no executable at " << Executable();
   game_ = std::make_unique<ChildProcess>(
-      BRISOL_EXECUTABLE,
+      Executable(),
       std::vector<std::string>{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
                                "QT_QPA_PLATFORM=xcb"},
       arguments);

@@ -20,6 +20,10 @@ inline constexpr int kBoardSide = 8 * kCell;
 std::string IniValue(const std::filesystem::path& file, const std::string& section,
                      const std::string& key);
 
+// The executable under test: the one built here, or the one BRISOL_UNDER_TEST names (the
+// executable unpacked from the Debian package).
+std::string Executable();
+
 class GameEndToEnd : public ::testing::Test {
  protected:
   // `runDirPrefix` names the test program's run directories in /tmp.

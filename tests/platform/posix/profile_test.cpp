@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/profile_path.h"
+#include "platform/profile.h"
 #include "tests/support/config_dir.h"
 
 namespace {

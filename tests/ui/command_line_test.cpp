@@ -1,0 +1,180 @@
+// The command line as the parser reads it, and as the real executable answers it: output,
+// exit status and no window or display needed; and the start with no display to open.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/version_info.h"
+#include "ui/command_line.h"
+
+namespace {
+
+using Action = CommandLine::Action;
+
+struct ParseCase {
+  const char* name;
+  std::vector<const char*> arguments;  // after the program's name
+  Action action;
+  std::string refused;
+};
+
+class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLineTest, ReadsTheArguments) {
+  std::vector<const char*> argv{"brisol"};
+  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  EXPECT_EQ(line.action, GetParam().action);
+  EXPECT_EQ(line.refused, GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseCommandLineTest,
+    ::testing::Values(ParseCase{"None", {}, Action::Play, ""},
+                      ParseCase{"Help", {"--help"}, Action::Help, ""},
+                      ParseCase{"Version", {"--version"}, Action::Version, ""},
+                      ParseCase{"HelpAfterVersion", {"--version", "--help"}, Action::Help, ""},
+                      ParseCase{"HelpBeforeVersion", {"--help", "--version"}, Action::Help, ""},
+                      // The toolkit's own options are not ours: refused, never passed on.
+                      ParseCase{"ToolkitStyle", {"-style", "fusion"}, Action::Refuse, "-style"},
+                      ParseCase{
+                          "ToolkitAfterHelp", {"--help", "-platform"}, Action::Refuse, "-platform"},
+                      ParseCase{"ShortHelp", {"-h"}, Action::Refuse, "-h"},
+                      ParseCase{"HelpWithValue", {"--help=x"}, Action::Refuse, "--help=x"},
+                      ParseCase{"Empty", {""}, Action::Refuse, ""}),
+    [](const ::testing::TestParamInfo<ParseCase>& param) { return param.param.name; });
+
+TEST(UsageTextTest, NamesTheFileAndTheOptions) {
+  const std::string text = UsageText("/home/a/.config/BRISOL.INI");
+  for (const char* part : {"Usage: brisol", "$XDG_CONFIG_HOME/BRISOL.INI", "~/.config/BRISOL.INI",
+                           "/home/a/.config/BRISOL.INI", "--help", "--version"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// The executable the cases run: the one built here, or BRISOL_UNDER_TEST.
+std::string Executable() {
+  const char* other = std::getenv("BRISOL_UNDER_TEST");
+  return other && *other ? other : BRISOL_EXECUTABLE;
+}
+
+struct ProcessRun {
+  int status = -1;  // -1 when it did not exit normally (a signal, an abort)
+  std::string out, err;
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the executable with `arguments` under `env` (an env(1) prefix such as "-u DISPLAY").
+ProcessRun RunExecutable(const std::string& env, const std::vector<std::string>& arguments) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("brisol-cli-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string command = "env -u QT_QPA_PLATFORM " + env + " " + Quoted(Executable());
+  for (const std::string& argument : arguments) command += " " + Quoted(argument);
+  command += " >" + Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string()) +
+             " </dev/null";
+  const int raw = std::system(command.c_str());
+  ProcessRun run;
+  if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+  run.out = ReadFile(dir / "out");
+  run.err = ReadFile(dir / "err");
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+// A display number no X server serves on this machine.
+std::string UnservedDisplay() {
+  for (int n = 917;; ++n)
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+        !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+      return ":" + std::to_string(n);
+}
+
+int Lines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The product name and version as the version block of the executable's file holds them.
+std::string VersionBlockText(const std::string& path, const char* key) {
+  const unsigned long size = GetFileVersionInfoSizeA(path.c_str(), nullptr);
+  std::vector<unsigned char> data(size);
+  if (size == 0 || !GetFileVersionInfoA(path.c_str(), 0, size, data.data())) return {};
+  void* value = nullptr;
+  unsigned length = 0;
+  const std::string subBlock = std::string("\\StringFileInfo\\040904E4\\") + key;
+  if (!VerQueryValueA(data.data(), subBlock.c_str(), &value, &length)) return {};
+  return static_cast<const char*>(value);
+}
+
+// Neither the answers nor the refusal need a display: each runs without one.
+constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY";
+
+TEST(ExecutableCommandLine, VersionPrintsTheAboutBoxLineFromTheVersionBlock) {
+  ASSERT_TRUE(std::filesystem::exists(Executable())) << Executable();
+  const ProcessRun run = RunExecutable(kNoDisplay, {"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string name = VersionBlockText(Executable(), "ProductName");
+  const std::string version = VersionBlockText(Executable(), "ProductVersion");
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(run.out, name + " Version " + version + "\n");
+  EXPECT_EQ(run.out, std::string("Brisol Version ") + BRISOL_PROJECT_VERSION + "\n");
+}
+
+TEST(ExecutableCommandLine, HelpPrintsTheUsage) {
+  const ProcessRun run =
+      RunExecutable(std::string(kNoDisplay) + " XDG_CONFIG_HOME=/nowhere/config", {"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind("Usage: brisol [--help | --version]\n", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("/nowhere/config/BRISOL.INI"), std::string::npos) << run.out;
+}
+
+TEST(ExecutableCommandLine, AnUnknownArgumentIsRefusedInOneLineNamingIt) {
+  for (const char* argument : {"--frobnicate", "-style", "-platform"}) {
+    const ProcessRun run = RunExecutable(kNoDisplay, {argument, "offscreen"});
+    EXPECT_EQ(run.status, 2) << argument;
+    EXPECT_EQ(run.out, "") << argument;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find(std::string("'") + argument + "'"), std::string::npos) << run.err;
+  }
+}
+
+TEST(ExecutableNoDisplay, NoDisplayVariableIsOneLineAndStatusOne) {
+  const ProcessRun run = RunExecutable(kNoDisplay, {});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "brisol: no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+}
+
+TEST(ExecutableNoDisplay, AnUnservedDisplayIsOneLineAndStatusOne) {
+  const std::string display = UnservedDisplay();
+  const ProcessRun run = RunExecutable("-u WAYLAND_DISPLAY DISPLAY=" + display, {});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "brisol: no display could be opened: no X server answers at DISPLAY=\"" +
+                         display + "\"\n");
+}
+
+}  // namespace
