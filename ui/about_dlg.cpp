@@ -7,6 +7,7 @@
 #include "platform/static.h"
 #include "res/resource.h"
 #include "ui/project_rc_version.h"
+#include "ui/version_line.h"
 
 namespace {
 
@@ -18,17 +19,6 @@ TStatic* StaticOf(TDialog& dialog, int id) {
     if (control && control->GetId() == id) return control;
   }
   return new TStatic(&dialog, id, 255);
-}
-
-// A text cut short at a byte limit may end inside a character; drop that part.
-void DropCutCharacter(char* text) {
-  std::size_t length = std::strlen(text);
-  std::size_t start = length;
-  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
-  if (start == 0) return;
-  const auto lead = static_cast<unsigned char>(text[start - 1]);
-  const std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length - (start - 1) < needed) text[start - 1] = '\0';
 }
 
 }  // namespace
@@ -54,11 +44,7 @@ void TAboutDlg::SetupWindow() {
       versionInfo.QueryProductVersion(productVersion)) {
     char templateText[128] = "";
     version->GetWindowTextA(templateText, sizeof templateText);
-    // Room for 255 characters: a longer line is cut there.
-    char line[256] = "";
-    std::snprintf(line, sizeof line, "%s %s %s", productName, templateText, productVersion);
-    DropCutCharacter(line);
-    version->SetWindowTextA(line);
+    version->SetWindowTextA(VersionLine(productName, templateText, productVersion).c_str());
   }
   const char* text = nullptr;
   if (versionInfo.QueryCopyright(text)) copyright->SetWindowTextA(text);

@@ -8,6 +8,7 @@
 #include "platform/winres/dialog_template.h"
 #include "res/resource.h"
 #include "ui/project_rc_version.h"
+#include "ui/version_line.h"
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
   CommandLine line;
@@ -57,7 +58,7 @@ std::string AboutVersionTemplateText(const TModule& module) {
 
 }  // namespace
 
-std::string VersionLine() {
+std::string ExecutableVersionLine() {
   const TModule module(EmbeddedResourceImage(), RunningExecutablePath());
   const std::string templateText = AboutVersionTemplateText(module);
   TProjectRCVersion versionInfo(nullptr);
@@ -66,7 +67,7 @@ std::string VersionLine() {
   if (templateText.empty() || !versionInfo.QueryProductName(productName) ||
       !versionInfo.QueryProductVersion(productVersion))
     return {};
-  return std::string(productName) + " " + templateText + " " + productVersion;
+  return VersionLine(productName, templateText.c_str(), productVersion);
 }
 
 int AnswerCommandLine(const CommandLine& line, std::FILE* out, std::FILE* err) {
@@ -75,7 +76,7 @@ int AnswerCommandLine(const CommandLine& line, std::FILE* out, std::FILE* err) {
       std::fputs(UsageText(ProfileFilePath("BRISOL.INI")).c_str(), out);
       return 0;
     case CommandLine::Action::Version: {
-      const std::string version = VersionLine();
+      const std::string version = ExecutableVersionLine();
       if (version.empty()) {
         std::fputs("brisol: the version resource of this executable cannot be read\n", err);
         return 1;

@@ -24,7 +24,7 @@ std::string UsageText(const std::string& profilePath);
 // The line `--version` prints, as the About box shows it: product name, the box's "Version"
 // text and the product version, from the running executable's own resources. Empty when they
 // cannot be read.
-std::string VersionLine();
+std::string ExecutableVersionLine();
 
 // Answers a command line that does not play: prints the usage, the version line or the
 // refusal and returns the exit status (0; 1 when the version cannot be read; 2 for a refused

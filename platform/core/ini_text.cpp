@@ -1,5 +1,7 @@
 #include "platform/core/ini_text.h"
 
+#include "platform/core/ascii.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -29,18 +31,6 @@ std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-constexpr char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return true;
 }
 
 std::optional<int> ParseDecimal(std::string_view s) {
@@ -89,7 +79,7 @@ EntryPlace FindEntry(std::string_view text, std::string_view section, std::strin
     if (!trimmed.empty() && trimmed.front() == '[') {
       if (inSection) break;
       const std::string_view rest = trimmed.substr(1);
-      if (SameName(TrimBlanks(rest.substr(0, rest.find(']'))), section)) {
+      if (SameAsciiName(TrimBlanks(rest.substr(0, rest.find(']'))), section)) {
         inSection = true;
         place.sectionFound = true;
         place.insertAt = next;
@@ -100,7 +90,7 @@ EntryPlace FindEntry(std::string_view text, std::string_view section, std::strin
       if (equals != std::string_view::npos) {
         place.insertAt = next;
         place.insertAfterUnterminatedLine = newline == std::string_view::npos;
-        if (SameName(TrimBlanks(line.substr(0, equals)), key)) {
+        if (SameAsciiName(TrimBlanks(line.substr(0, equals)), key)) {
           std::size_t valueBegin = begin + equals + 1;
           std::size_t valueEnd = end;
           while (valueBegin < valueEnd && IsBlank(text[valueBegin])) ++valueBegin;

@@ -1,5 +1,7 @@
 #include "platform/posix/elf_section.h"
 
+#include "platform/core/little_endian.h"
+
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -12,12 +14,6 @@ using ReadAt = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> 
 constexpr std::size_t kFileHeaderSize = 64;
 constexpr std::size_t kSectionHeaderSize = 64;
 constexpr std::uint32_t kNoBits = 8;  // a section that takes no room in the file
-
-std::uint64_t ReadLittle(const std::uint8_t* bytes, int count) {
-  std::uint64_t value = 0;
-  for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
-  return value;
-}
 
 // True when [offset, offset + size) lies inside a file of `fileSize` bytes.
 bool Inside(std::uint64_t offset, std::uint64_t size, std::uint64_t fileSize) {
@@ -34,10 +30,10 @@ std::optional<ElfSectionRange> FindSection(std::uint64_t fileSize, const ReadAt&
       header[5] != kLittleEndian) {
     return std::nullopt;
   }
-  const std::uint64_t tableOffset = ReadLittle(header + 0x28, 8);
-  const std::uint64_t entrySize = ReadLittle(header + 0x3A, 2);
-  const std::uint64_t count = ReadLittle(header + 0x3C, 2);
-  const std::uint64_t namesIndex = ReadLittle(header + 0x3E, 2);
+  const std::uint64_t tableOffset = LittleEndian(header + 0x28, 8);
+  const std::uint64_t entrySize = LittleEndian(header + 0x3A, 2);
+  const std::uint64_t count = LittleEndian(header + 0x3C, 2);
+  const std::uint64_t namesIndex = LittleEndian(header + 0x3E, 2);
   // A count or name index kept elsewhere (files with very many sections) also lands here, as
   // 0 sections or an index past the table: our executables never need that.
   if (entrySize < kSectionHeaderSize || namesIndex >= count ||
@@ -50,9 +46,9 @@ std::optional<ElfSectionRange> FindSection(std::uint64_t fileSize, const ReadAt&
   };
   std::uint8_t names[kSectionHeaderSize];
   if (!readSection(namesIndex, names)) return std::nullopt;
-  const std::uint64_t namesOffset = ReadLittle(names + 24, 8);
-  const std::uint64_t namesSize = ReadLittle(names + 32, 8);
-  if (ReadLittle(names + 4, 4) == kNoBits || !Inside(namesOffset, namesSize, fileSize)) {
+  const std::uint64_t namesOffset = LittleEndian(names + 24, 8);
+  const std::uint64_t namesSize = LittleEndian(names + 32, 8);
+  if (LittleEndian(names + 4, 4) == kNoBits || !Inside(namesOffset, namesSize, fileSize)) {
     return std::nullopt;
   }
 
@@ -63,13 +59,13 @@ std::optional<ElfSectionRange> FindSection(std::uint64_t fileSize, const ReadAt&
   for (std::uint64_t i = 0; i < count; ++i) {
     std::uint8_t section[kSectionHeaderSize];
     if (!readSection(i, section)) return std::nullopt;
-    const std::uint64_t nameOffset = ReadLittle(section, 4);
+    const std::uint64_t nameOffset = LittleEndian(section, 4);
     if (!Inside(nameOffset, wanted.size(), namesSize) ||
         !read(namesOffset + nameOffset, candidate) || candidate != wanted) {
       continue;
     }
-    const ElfSectionRange range{ReadLittle(section + 24, 8), ReadLittle(section + 32, 8)};
-    if (ReadLittle(section + 4, 4) == kNoBits || !Inside(range.offset, range.size, fileSize)) {
+    const ElfSectionRange range{LittleEndian(section + 24, 8), LittleEndian(section + 32, 8)};
+    if (LittleEndian(section + 4, 4) == kNoBits || !Inside(range.offset, range.size, fileSize)) {
       return std::nullopt;
     }
     return range;

@@ -1,8 +1,9 @@
 #include "platform/qt/dialog_builder.h"
 
+#include "platform/core/ascii.h"
+
 #include "platform/qt/window_flags.h"
 
-#include <strings.h>
 #include <QPushButton>
 #include <QString>
 
@@ -17,7 +18,7 @@ constexpr int kIconSize = 32;
 // A template names a predefined class either by its atom or by its name.
 bool IsClass(const TemplateName& name, ControlClassAtom atom, const char* className) {
   if (name.ordinal) return *name.ordinal == atom;
-  return strcasecmp(name.text.c_str(), className) == 0;
+  return SameAsciiName(name.text, className);
 }
 
 QWidget* MakeButton(QDialog& dialog, const DialogItemTemplate& item,

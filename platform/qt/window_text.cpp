@@ -1,5 +1,7 @@
 #include "platform/qt/window_text.h"
 
+#include "platform/core/utf8.h"
+
 #include <QAbstractButton>
 #include <algorithm>
 #include <cstring>
@@ -27,11 +29,7 @@ void SetWidgetText(QWidget& widget, const std::string& text) {
 
 int CopyText(const std::string& text, char* buffer, int maxChars) {
   if (maxChars < 1) return 0;
-  std::size_t length = std::min(text.size(), static_cast<std::size_t>(maxChars - 1));
-  // Back off over continuation bytes so a cut never splits a UTF-8 character.
-  if (length < text.size()) {
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  }
+  const std::size_t length = Utf8PrefixLength(text, static_cast<std::size_t>(maxChars - 1));
   std::memcpy(buffer, text.data(), length);
   buffer[length] = '\0';
   return static_cast<int>(length);

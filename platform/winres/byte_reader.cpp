@@ -1,5 +1,7 @@
 #include "platform/winres/byte_reader.h"
 
+#include "platform/core/little_endian.h"
+
 ByteReader::ByteReader(ResourceBytes bytes, std::size_t offset)
     : bytes_(bytes), offset_(offset), ok_(offset <= bytes.size()) {}
 
@@ -20,7 +22,7 @@ std::uint8_t ByteReader::U8() {
 
 std::uint16_t ByteReader::U16() {
   ResourceBytes b = Take(2);
-  return b.empty() ? 0 : static_cast<std::uint16_t>(b[0] | b[1] << 8);
+  return b.empty() ? 0 : LittleEndian16(b.data());
 }
 
 std::int16_t ByteReader::I16() {
@@ -29,9 +31,7 @@ std::int16_t ByteReader::I16() {
 
 std::uint32_t ByteReader::U32() {
   ResourceBytes b = Take(4);
-  if (b.empty()) return 0;
-  return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-         static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+  return b.empty() ? 0 : LittleEndian32(b.data());
 }
 
 std::u16string ByteReader::String() {

@@ -1,5 +1,7 @@
 #include "platform/module.h"
 
+#include "platform/core/utf8.h"
+
 #include <cstring>
 
 #include "platform/core/utf16.h"
@@ -16,19 +18,6 @@ std::optional<ResourceBytes> TModule::FindResource(std::uint16_t type, std::uint
   return FindResourceInImage(image_, type, id);
 }
 
-namespace {
-
-// The length of the longest prefix of `text` of at most `limit` bytes that ends on a whole
-// UTF-8 character.
-std::size_t WholeCharacters(const std::string& text, std::size_t limit) {
-  if (text.size() <= limit) return text.size();
-  std::size_t length = limit;
-  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  return length;
-}
-
-}  // namespace
-
 int TModule::LoadString(unsigned id, char* buffer, int maxChars) const {
   if (buffer == nullptr || maxChars < 1) return 0;
   buffer[0] = '\0';
@@ -39,7 +28,7 @@ int TModule::LoadString(unsigned id, char* buffer, int maxChars) const {
   const std::optional<std::u16string> text = FindStringInBlock(*block, id);
   if (!text) return 0;
   const std::string narrow = Utf16ToUtf8(*text);
-  const std::size_t length = WholeCharacters(narrow, static_cast<std::size_t>(maxChars) - 1);
+  const std::size_t length = Utf8PrefixLength(narrow, static_cast<std::size_t>(maxChars) - 1);
   std::memcpy(buffer, narrow.data(), length);
   buffer[length] = '\0';
   return static_cast<int>(length);

@@ -1,5 +1,7 @@
 #include "platform/winres/string_table.h"
 
+#include "platform/core/little_endian.h"
+
 #include "platform/winres/byte_reader.h"
 
 std::optional<std::uint16_t> StringBlockId(unsigned id) {
@@ -18,7 +20,7 @@ std::optional<std::u16string> FindStringInBlock(ResourceBytes block, unsigned id
   if (!reader.Ok() || length == 0) return std::nullopt;
   std::u16string text;
   for (std::size_t i = 0; i < units.size(); i += 2) {
-    text.push_back(static_cast<char16_t>(units[i] | units[i + 1] << 8));
+    text.push_back(static_cast<char16_t>(LittleEndian16(units.data() + i)));
   }
   return text;
 }

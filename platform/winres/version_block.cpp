@@ -1,5 +1,8 @@
 #include "platform/winres/version_block.h"
 
+#include "platform/core/ascii.h"
+#include "platform/core/little_endian.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -21,11 +24,11 @@ std::size_t Align4(std::size_t offset) {
 }
 
 std::uint16_t Read16(Bytes bytes, std::size_t offset) {
-  return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+  return LittleEndian16(bytes.data() + offset);
 }
 
 std::uint32_t Read32(Bytes bytes, std::size_t offset) {
-  return static_cast<std::uint32_t>(Read16(bytes, offset) | (Read16(bytes, offset + 2) << 16));
+  return LittleEndian32(bytes.data() + offset);
 }
 
 void Append32(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -96,13 +99,7 @@ std::string NarrowText(Bytes block, std::size_t start, std::size_t units) {
 }
 
 bool KeyMatches(Bytes block, const Node& node, std::string_view name) {
-  const std::string key = NarrowText(block, node.keyStart, node.keyUnits);
-  if (key.size() != name.size()) return false;
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(key[i]) != lower(name[i])) return false;
-  }
-  return true;
+  return SameAsciiName(NarrowText(block, node.keyStart, node.keyUnits), name);
 }
 
 // The narrow copy of the text value of the node at `nodeStart`, from the records that follow

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/core/little_endian.h"
+
 namespace {
 
 std::uint32_t Read32(const std::vector<std::uint8_t>& data, std::size_t at) {
-  return data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
-         static_cast<std::uint32_t>(data[at + 3]) << 24;
+  return LittleEndian32(data.data() + at);
 }
 
 std::uint16_t Read16(const std::vector<std::uint8_t>& data, std::size_t at) {
-  return static_cast<std::uint16_t>(data[at] | data[at + 1] << 8);
+  return LittleEndian16(data.data() + at);
 }
 
 }  // namespace
