@@ -473,3 +473,17 @@ TEST_F(BoardTest, CommandsNobodyHandlesDoNothing) {
 }
 
 }  // namespace
+
+// A board window made where there is no application object (a test, a tool) has nobody to
+// ask for its pictures, boxes or the pump: it draws nothing and plays on without them.
+TEST_F(ScriptedBoxTest, WithoutAnApplicationTheWindowPlaysWithoutPicturesOrBoxes) {
+  ASSERT_EQ(GetApplicationObject(), nullptr);
+  TBrisolWindow board(nullptr);
+  EXPECT_FALSE(Access::HasBitmaps(board));
+  ASSERT_TRUE(board.Create());
+  EXPECT_EQ(Access::Cells(board)[27], 'W');
+  board.EvLButtonDown(MK_LBUTTON, TPoint{12, 12});
+  EXPECT_EQ(Access::Cells(board)[0], 'B');
+  EXPECT_EQ(CountPieces(Access::Cells(board)), 3);
+  EXPECT_TRUE(script_.boxes.empty());
+}
