@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  llvm clang libclang-rt-14-dev
+  llvm clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool imagemagick x11-apps x11-utils openbox libxcb1-dev
   debhelper dpkg-dev lintian appstream desktop-file-utils man-db
 )

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Debian package and checks it with lintian, then builds
+# Installs what is missing, checks the formatting of the C++ code, builds the Debian package and checks it with lintian, then builds
 # Brisol and runs the whole test suite twice: once as built for use (gcc), with the package
 # unpacked into a scratch root (never installed on this machine) so that its files and its
 # executable are tested too, and once built by clang with AddressSanitizer and
@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+
+echo "== format"
+scripts/check-format.sh
 
 jobs=$(nproc)
 # Leak reports from the system's font and display libraries are not ours to fix.
