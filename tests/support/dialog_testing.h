@@ -10,7 +10,12 @@
 #include <QWidget>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "platform/dialog.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/static_control.h"
 
 // The desktop's sans-serif font at 8 points: the horizontal unit is the average advance of the
 // 52 letters A-Z and a-z, rounded, the vertical one the font's height.
@@ -52,4 +57,10 @@ inline void WhenModal(std::function<void(QWidget& modal)> step) {
     step(*modal);
   });
   timer->start();
+}
+
+// The text of the dialog's static control `id`, "(none)" when there is no such control.
+inline std::string StaticText(const TDialog& dialog, int id) {
+  const auto* control = dynamic_cast<const StaticControl*>(WidgetOf(dialog.GetDlgItem(id)));
+  return control ? control->Text().toStdString() : "(none)";
 }

@@ -22,9 +22,7 @@ using Texts = std::array<std::string, 3>;  // controls 22001, 22002 and 22003
 Texts TextsOf(const TDialog& dialog) {
   Texts texts;
   for (int id = IDC_VERSION; id <= IDC_SPECIALBUILD; ++id) {
-    const auto* control = dynamic_cast<const StaticControl*>(WidgetOf(dialog.GetDlgItem(id)));
-    texts[static_cast<std::size_t>(id - IDC_VERSION)] =
-        control ? control->Text().toStdString() : "(none)";
+    texts[static_cast<std::size_t>(id - IDC_VERSION)] = StaticText(dialog, id);
   }
   return texts;
 }

@@ -47,9 +47,7 @@ class StatsDialogTest : public ::testing::Test {
   static Fields FieldsOf(const TDialog& dialog) {
     Fields fields;
     for (int id = IDC_SESSIONYOUWON; id <= IDC_TOTALIWON; ++id) {
-      const auto* control = dynamic_cast<const StaticControl*>(WidgetOf(dialog.GetDlgItem(id)));
-      fields[static_cast<std::size_t>(id - IDC_SESSIONYOUWON)] =
-          control ? control->Text().toStdString() : "(none)";
+      fields[static_cast<std::size_t>(id - IDC_SESSIONYOUWON)] = StaticText(dialog, id);
     }
     return fields;
   }
