@@ -3,8 +3,6 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 #include "platform/cell_grid.h"
@@ -13,7 +11,8 @@
 
 namespace {
 
-// The focus rectangle's distance from the cell's edges, inside the cell's own frame.
+// The focus rectangle's distance from the cell's edges: inside the cell's frame and its
+// picture's margin.
 constexpr int kFocusInset = 3;
 
 }  // namespace
@@ -95,15 +94,21 @@ void GridFocus::MousePress() {
   UpdateCell();
 }
 
+// A dotted outline, every other pixel, in the desktop's text colour for controls: the system's
+// focus rectangle, clear of the cell's own frame and of the piece inside it.
 void GridFocus::Paint(QPainter& painter) {
   if (!shown_ || !widget_ || !widget_->hasFocus() || !grid_) return;
-  QStyleOptionFocusRect option;
-  option.initFrom(widget_);
-  option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-  option.backgroundColor = widget_->palette().color(QPalette::Button);
-  option.rect =
+  const QRect outline =
       CellRect(column_, row_).adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-  widget_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget_);
+  const QColor colour = widget_->palette().color(QPalette::ButtonText);
+  for (int x = outline.left(); x <= outline.right(); ++x) {
+    for (int y : {outline.top(), outline.bottom()})
+      if ((x + y) % 2 == 0) painter.fillRect(x, y, 1, 1, colour);
+  }
+  for (int y = outline.top() + 1; y < outline.bottom(); ++y) {
+    for (int x : {outline.left(), outline.right()})
+      if ((x + y) % 2 == 0) painter.fillRect(x, y, 1, 1, colour);
+  }
 }
 
 void GridFocus::FocusIn() {

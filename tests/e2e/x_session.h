@@ -70,3 +70,6 @@ struct Screenshot {
 // picture of the whole screen shows them black.
 std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs,
                                          const std::string& window = "");
+// The picture in an XWD file, such as an Xvfb's screen memory, also kept as a PPM at `keepAs`.
+std::optional<Screenshot> ReadXwdFile(const std::filesystem::path& xwd,
+                                      const std::filesystem::path& keepAs);
