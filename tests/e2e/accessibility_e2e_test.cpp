@@ -211,4 +211,70 @@ std::string CellName(const std::string& board, int cell) {
                          : "empty");
 }
 
+// The names of the objects of `role` below `root`, in the order of the tree.
+std::vector<std::string> NamesOf(AtspiAccessible* root, const std::string& role) {
+  std::vector<std::string> names;
+  for (const Accessible& found : AtspiClient::FindAll(root, role))
+    names.push_back(AtspiClient::Name(found.get()));
+  return names;
+}
+
+TEST_F(AccessibleGame, DialogsShowTheirTextsAsLabelsAndTabThroughTheirButtons) {
+  std::ofstream(ProfileFile()) << "[Statistics]\nYouWon=10\nDrawn=2\nIWon=7\n";
+  ASSERT_NO_FATAL_FAILURE(StartOnBus());
+
+  Keys("alt+g");
+  ASSERT_TRUE(PollUntil([&] { return !OtherWindows().empty(); }, 10s)) << "no Game menu";
+  Keys("s");
+  ASSERT_TRUE(WaitForEvent("focus:", "push button", [](auto& n) { return n == "OK"; }))
+      << "the Statistics dialog opened without the focus on OK";
+  Accessible statistics;
+  ASSERT_TRUE(client_->WaitFor(
+      [&] {
+        statistics = AtspiClient::Find(application_.get(), "dialog",
+                                       [](const std::string& n) { return n == "Statistics"; });
+        return statistics != nullptr;
+      },
+      10s));
+  // Each number is read with the label on its left; the group headings stand alone.
+  EXPECT_EQ(NamesOf(statistics.get(), "label"),
+            (std::vector<std::string>{"You won:", "Drawn:", "I won:", "This session", "Total",
+                                      "You won:", "Drawn:", "I won:", "You won: 0", "Drawn: 0",
+                                      "I won: 0", "You won: 10", "I won: 7", "Drawn: 2"}));
+  EXPECT_EQ(NamesOf(statistics.get(), "push button"), (std::vector<std::string>{"OK", "Clear"}));
+
+  // Tab and Shift+Tab go through the buttons, which are the template's tab stops.
+  Keys("Tab");
+  EXPECT_TRUE(WaitForEvent("focus:", "push button", [](auto& n) { return n == "Clear"; }));
+  Keys("shift+Tab");
+  EXPECT_TRUE(WaitForEvent("focus:", "push button", [](auto& n) { return n == "OK"; }));
+  Keys("Escape");
+  ASSERT_TRUE(PollUntil([&] { return OtherWindows().empty(); }, 10s)) << "Escape left it open";
+  // With the frame active again (a window manager would make it so), the board has the keyboard.
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+  EXPECT_TRUE(WaitForFocusedCell("column 4, row 4: green ring"));
+
+  Keys("alt+h");
+  ASSERT_TRUE(PollUntil([&] { return !OtherWindows().empty(); }, 10s)) << "no Help menu";
+  Keys("a");
+  Accessible about;
+  ASSERT_TRUE(client_->WaitFor(
+      [&] {
+        about = AtspiClient::Find(application_.get(), "dialog",
+                                  [](const std::string& n) { return n == "About Brisol"; });
+        return about != nullptr && NamesOf(about.get(), "label").size() == 5;
+      },
+      10s));
+  EXPECT_EQ(NamesOf(about.get(), "label"),
+            (std::vector<std::string>{
+                "Brisol Version 1.0", "Quillmoor Software Brisol",
+                "Copyright 1996 Quillmoor Software. All rights reserved.", "",
+                "Quillmoor Software brisol@example.com Tel. (555) 555-0142 7 Imaginary Lane, "
+                "Nowhereton"}));
+  EXPECT_EQ(NamesOf(about.get(), "image"), (std::vector<std::string>{"Brisol"}));
+  EXPECT_EQ(NamesOf(about.get(), "separator").size(), 1u);
+  Keys("Return");
+  EXPECT_TRUE(PollUntil([&] { return OtherWindows().empty(); }, 10s)) << "Return left it open";
+}
+
 }  // namespace
