@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   llvm clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-apps x11-utils
+  # The accessibility bus and the AT-SPI client library the end-to-end tests read brisol with.
+  dbus-daemon at-spi2-core libatspi2.0-dev
 )
 
 missing=()
