@@ -1,5 +1,6 @@
 #include "accessibility_bus.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -31,6 +32,9 @@ AccessibilityBus::AccessibilityBus() {
     // A process group of its own: the services the session starts go with it.
     setpgid(0, 0);
     close(fds[0]);
+    // Its complaints about file limits and its notes on services started are noise here.
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, 2);
     const std::string printAddress = "--print-address=" + std::to_string(fds[1]);
     execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nosyslog",
            printAddress.c_str(), static_cast<char*>(nullptr));

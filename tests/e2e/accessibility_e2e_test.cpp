@@ -211,6 +211,15 @@ std::string CellName(const std::string& board, int cell) {
                          : "empty");
 }
 
+// The person's moves for a whole game: even columns, and no five rows in a row within a
+// column, so the person completes no line and the computer wins or the board fills.
+std::vector<int> HarmlessCells() {
+  std::vector<int> cells;
+  for (int column : {0, 2, 4, 6})
+    for (int row : {0, 1, 3, 4, 6, 7}) cells.push_back(column * 8 + row);
+  return cells;
+}
+
 // The names of the objects of `role` below `root`, in the order of the tree.
 std::vector<std::string> NamesOf(AtspiAccessible* root, const std::string& role) {
   std::vector<std::string> names;
@@ -275,6 +284,64 @@ TEST_F(AccessibleGame, DialogsShowTheirTextsAsLabelsAndTabThroughTheirButtons) {
   EXPECT_EQ(NamesOf(about.get(), "separator").size(), 1u);
   Keys("Return");
   EXPECT_TRUE(PollUntil([&] { return OtherWindows().empty(); }, 10s)) << "Return left it open";
+}
+
+// A whole game played by the cells' press actions, as a screen reader user can play it: each
+// turn is announced, the result is read from its box, and after the box the board is empty
+// again. The test prints what the bus carried for a person to hear.
+TEST_F(AccessibleGame, AWholeGameIsAnnouncedTurnByTurnAndEndsWithItsResultRead) {
+  ASSERT_NO_FATAL_FAILURE(StartOnBus());
+  std::vector<std::string> transcript;
+  ASSERT_TRUE(WaitForFocusedCell("column 4, row 4: green ring"));
+  transcript.push_back("focus: column 4, row 4: green ring");
+
+  const std::vector<std::string> results = {"I Win!", "You Win.", "Oh well, a draw."};
+  std::optional<std::string> result;
+  for (int cell : HarmlessCells()) {
+    Accessible accessible = AtspiClient::CellAt(table_.get(), cell % 8, cell / 8);
+    ASSERT_TRUE(accessible);
+    if (AtspiClient::Name(accessible.get()) != Position(cell) + ": empty") continue;
+    ASSERT_TRUE(AtspiClient::DoAction(accessible.get(), "Press"));
+    const std::optional<std::string> turn = WaitForAnnouncement("You: " + Position(cell) + ".");
+    ASSERT_TRUE(turn) << "no announcement of the move on " << Position(cell);
+    transcript.push_back("announced: " + *turn);
+    EXPECT_EQ(AtspiClient::Name(accessible.get()), Position(cell) + ": red cross");
+    // The box of a result is up right after the turn that ended the game is announced.
+    if (PollUntil([&] { return !OtherWindows().empty(); }, 300ms)) {
+      Accessible label;
+      ASSERT_TRUE(client_->WaitFor(
+          [&] {
+            label = AtspiClient::Find(application_.get(), "label", [&](const std::string& n) {
+              return std::find(results.begin(), results.end(), n) != results.end();
+            });
+            return label != nullptr;
+          },
+          10s))
+          << "the result box has no label with a result";
+      result = AtspiClient::Name(label.get());
+      transcript.push_back("box: " + *result);
+      break;
+    }
+  }
+  ASSERT_TRUE(result) << "the game did not end";
+  EXPECT_EQ(*result, "I Win!") << "the person completes no line";
+
+  const std::vector<std::string> boxes = OtherWindows();
+  ASSERT_EQ(boxes.size(), 1u);
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + boxes.front() + " key Return"));
+  ASSERT_TRUE(PollUntil([&] { return OtherWindows().empty(); }, 10s));
+  // The person opens the second game: the board is empty, and every cell says so.
+  EXPECT_TRUE(
+      client_->WaitFor([&] { return CellNameMismatches(std::string(64, ' ')).empty(); }, 10s))
+      << CellNameMismatches(std::string(64, ' '));
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+  const std::optional<std::string> focus = WaitForEvent(
+      "focus:", "table cell", [](const std::string& n) { return n.rfind("column", 0) == 0; });
+  ASSERT_TRUE(focus);
+  transcript.push_back("focus: " + *focus);
+
+  std::cout << "What a screen reader is told during the game:\n";
+  for (const std::string& line : transcript) std::cout << "  " << line << "\n";
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST_F(BoardFocusEndToEnd, MousePlayShowsNoFocusAndAKeyDrawsItInsideTheCell) {
   // Home: the focus goes to column 1, row 4 (cell 3) and shows there, as an outline three
   // pixels inside the cell in one colour, which leaves the cell's frame alone.
   Keys("Home");
-  const std::vector<Picture> focused = SteadyCells(
-      [&](const std::vector<Picture>& c) { return c[3] != empty; }, "focused");
+  const std::vector<Picture> focused =
+      SteadyCells([&](const std::vector<Picture>& c) { return c[3] != empty; }, "focused");
   ASSERT_EQ(focused.size(), 64u);
   EXPECT_EQ(Changed(clicked, focused), std::vector<int>{3});
   std::vector<Rgb> inks;
@@ -97,8 +97,8 @@ TEST_F(BoardFocusEndToEnd, MousePlayShowsNoFocusAndAKeyDrawsItInsideTheCell) {
     for (int x = 0; x < kCell; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * kCell + x);
       if (focused[3][i] == empty[i]) continue;
-      const bool onOutline = (x == 3 || x == 20 || y == 3 || y == 20) && x >= 3 && x <= 20 &&
-                             y >= 3 && y <= 20;
+      const bool onOutline =
+          (x == 3 || x == 20 || y == 3 || y == 20) && x >= 3 && x <= 20 && y >= 3 && y <= 20;
       EXPECT_TRUE(onOutline) << "a focus pixel at " << x << ", " << y;
       inks.push_back(focused[3][i]);
     }
