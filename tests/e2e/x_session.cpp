@@ -51,6 +51,10 @@ ChildProcess::~ChildProcess() {
   }
 }
 
+void ChildProcess::Terminate() const {
+  if (pid_ > 0 && !reaped_) kill(pid_, SIGTERM);
+}
+
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {
   const bool ended = PollUntil(
       [&] {

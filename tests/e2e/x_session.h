@@ -32,6 +32,8 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   pid_t Pid() const { return pid_; }
+  // Asks the program to end (SIGTERM).
+  void Terminate() const;
   // The exit status once the program has ended within `timeout`; nothing otherwise (also when
   // it was killed by a signal).
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
