@@ -19,6 +19,14 @@
 #define IDS_CONFIRMNEWGAME 105
 #define IDS_ILLEGALMOVE 106
 #define IDS_HOWTOPLAY 108
+// What a screen reader says of the board: a cell's position and what it holds, and the moves.
+#define IDS_CELLPOSITION 200  // "column %1, row %2", counted from 1
+#define IDS_CELLNAME 201      // "%1: %2", the position and the content
+#define IDS_CELLEMPTY 202
+#define IDS_CELLPERSON 203
+#define IDS_CELLCOMPUTER 204
+#define IDS_PERSONMOVED 205    // "You: %1.", the position
+#define IDS_COMPUTERMOVED 206  // "Computer: %1."
 
 // Commands of the menu.
 #define CM_NEWGAME 1

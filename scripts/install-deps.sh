@@ -10,6 +10,10 @@ packages=(
   llvm clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool imagemagick x11-apps x11-utils openbox libxcb1-dev
   debhelper dpkg-dev lintian appstream desktop-file-utils man-db
+  # The accessibility bus and the AT-SPI client library the end-to-end tests read brisol with.
+  dbus-daemon at-spi2-core libatspi2.0-dev
+  # The desktop's screen reader, which one end-to-end case listens to, and its speech service.
+  orca speech-dispatcher
 )
 
 missing=()

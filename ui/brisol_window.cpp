@@ -10,6 +10,7 @@
 #include "res/resource.h"
 #include "ui/board_geometry.h"
 #include "ui/results_store.h"
+#include "ui/spoken_board.h"
 #include "ui/stats_dialog.h"
 
 TMoveChooser ComputerMoveChooser = ChooseMove;
@@ -124,7 +125,7 @@ void TBrisolWindow::Paint(TDC& dc, bool, TRect& rect) {
   }
 }
 
-// The person's move.
+// A click is the person's move on the cell under it.
 void TBrisolWindow::EvLButtonDown(unsigned modKeys, const TPoint& point) {
   if (Busy) return;
   TWindow::EvLButtonDown(modKeys, point);
@@ -133,12 +134,38 @@ void TBrisolWindow::EvLButtonDown(unsigned modKeys, const TPoint& point) {
   const int column = point.x / kCellSize;
   const int row = point.y / kCellSize;
   if (column >= kBoardCells || row >= kBoardCells) return;
-  const int cell = column * kBoardCells + row;
+  PersonMove(column * kBoardCells + row);
+}
+
+int TBrisolWindow::GridColumns() const {
+  return kBoardCells;
+}
+
+int TBrisolWindow::GridRows() const {
+  return kBoardCells;
+}
+
+TRect TBrisolWindow::GridCellRect(int column, int row) const {
+  return CellRect(column * kBoardCells + row);
+}
+
+std::string TBrisolWindow::GridCellText(int column, int row) const {
+  if (column < 0 || row < 0 || column >= kBoardCells || row >= kBoardCells) return "";
+  return SpokenCell(GetModule(), Cells, column * kBoardCells + row);
+}
+
+// A press from the keyboard or a screen reader is a click on the cell.
+void TBrisolWindow::GridCellPressed(int column, int row) {
+  if (column < 0 || row < 0 || column >= kBoardCells || row >= kBoardCells) return;
+  PersonMove(column * kBoardCells + row);
+}
+
+void TBrisolWindow::PersonMove(int cell) {
+  if (Busy) return;
   if (Cells[static_cast<std::size_t>(cell)] != kBlank) return;
 
-  Cells[static_cast<std::size_t>(cell)] = kPerson;
-  ++PieceCount;
-  InvalidateCell(cell);
+  PlacePiece(cell, kPerson);
+  NoteMove(IDS_PERSONMOVED, cell);
   Busy = true;
   // The person's piece reaches the screen before the computer starts to think; clicks and
   // New dispatched here find the window busy.
@@ -156,21 +183,45 @@ void TBrisolWindow::EvLButtonDown(unsigned modKeys, const TPoint& point) {
   ComputerMove();
   Busy = false;
   ShowWaitCursor(false);
+  SpeakMoves();
+}
+
+void TBrisolWindow::PlacePiece(int cell, char piece) {
+  Cells[static_cast<std::size_t>(cell)] = piece;
+  ++PieceCount;
+  InvalidateCell(cell);
+  GridCellChanged(*this, cell / kBoardCells, cell % kBoardCells);
+}
+
+void TBrisolWindow::NoteMove(unsigned textId, int cell) {
+  if (!UnspokenMoves.empty()) UnspokenMoves += ' ';
+  UnspokenMoves += SpokenMove(GetModule(), textId, cell);
+}
+
+void TBrisolWindow::SpeakMoves() {
+  if (UnspokenMoves.empty()) return;
+  Announce(*this, UnspokenMoves);
+  UnspokenMoves.clear();
 }
 
 void TBrisolWindow::NewGame() {
   if (Busy) return;
   if (!GameOver && ShowMessage(IDS_CONFIRMNEWGAME, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
   GameOver = false;
+  const Board previous = Cells;
   Cells.fill(kBlank);
   PieceCount = 0;
   Invalidate(false);
+  for (int cell = 0; cell < kBoardCells * kBoardCells; ++cell)
+    if (previous[static_cast<std::size_t>(cell)] != kBlank)
+      GridCellChanged(*this, cell / kBoardCells, cell % kBoardCells);
   if (ComputerFirst) {
     Busy = true;
     ShowWaitCursor(true);
     ComputerMove();
     Busy = false;
     ShowWaitCursor(false);
+    SpeakMoves();
   }
   ComputerFirst = !ComputerFirst;
 }
@@ -185,9 +236,8 @@ void TBrisolWindow::ComputerMove() {
     ShowMessage(IDS_ILLEGALMOVE, MB_ICONEXCLAMATION);
     return;
   }
-  Cells[static_cast<std::size_t>(cell)] = kComputer;
-  ++PieceCount;
-  InvalidateCell(cell);
+  PlacePiece(cell, kComputer);
+  NoteMove(IDS_COMPUTERMOVED, cell);
   if (IsWinningCell(cell, Cells.data())) {
     AnnounceResult(kIWon, SessionIWon, IDS_IWIN, MB_ICONEXCLAMATION);
   } else if (PieceCount == kBoardCells * kBoardCells) {
@@ -206,6 +256,8 @@ void TBrisolWindow::AnnounceResult(const char* key, int& counter, unsigned textI
 }
 
 int TBrisolWindow::ShowMessage(unsigned textId, unsigned type) {
+  // The moves that led here are heard before the box.
+  SpeakMoves();
   TApplication* application = GetApplication();
   if (!application) return IDNO;
   const std::string text = application->LoadString(textId);

@@ -1,11 +1,15 @@
 #pragma once
 // The board window: draws the 8 by 8 board from three cell pictures, takes the person's
 // clicks as moves, runs the computer's turn, announces and records each result and starts
-// the next game. It also owns the level and the counters of this run's results.
+// the next game. It also owns the level and the counters of this run's results. It is a grid of
+// cells to the keyboard and to screen readers, which can press a cell as a click does; each
+// move is announced to them.
 
 #include <memory>
+#include <string>
 
 #include "engine/engine.h"
+#include "platform/cell_grid.h"
 #include "platform/window.h"
 
 class TBitmap;
@@ -15,7 +19,7 @@ class TBitmap;
 using TMoveChooser = int (*)(char piece, char* board, int pieceCount, int depthLimit);
 extern TMoveChooser ComputerMoveChooser;
 
-class TBrisolWindow : public TWindow {
+class TBrisolWindow : public TWindow, public TCellGrid {
  public:
   TBrisolWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
   ~TBrisolWindow() override;
@@ -23,6 +27,14 @@ class TBrisolWindow : public TWindow {
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   void SetupWindow() override;
   void EvLButtonDown(unsigned modKeys, const TPoint& point) override;
+
+  // The board as a grid: 8 columns and 8 rows, a cell named "column 4, row 4: green ring",
+  // and a press that is the person's move on that cell.
+  int GridColumns() const override;
+  int GridRows() const override;
+  TRect GridCellRect(int column, int row) const override;
+  std::string GridCellText(int column, int row) const override;
+  void GridCellPressed(int column, int row) override;
 
   bool HandleCommand(unsigned id) override;
   bool HandleCommandEnable(TCommandEnabler& ce) override;
@@ -37,6 +49,13 @@ class TBrisolWindow : public TWindow {
   static const TResponseTable<TBrisolWindow> ResponseTable;
 
   void NewGame();
+  // The person's move on `cell`, from a click or a press; ignored while busy or on a taken cell.
+  void PersonMove(int cell);
+  // Puts `piece` on `cell` and has it drawn and its new name known.
+  void PlacePiece(int cell, char piece);
+  // Adds the move on `cell` to what is announced next; SpeakMoves announces it.
+  void NoteMove(unsigned textId, int cell);
+  void SpeakMoves();
   void ComputerMove();
   // Records a result in the file and in `counter`, shows string `textId` as a box of `type`,
   // and starts the next game.
@@ -65,4 +84,6 @@ class TBrisolWindow : public TWindow {
   int PieceCount = 0;
   bool GameOver = true;
   int Level = 1;
+  // The moves not yet announced.
+  std::string UnspokenMoves;
 };

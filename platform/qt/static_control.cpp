@@ -1,14 +1,18 @@
 #include "platform/qt/static_control.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QStyle>
 
+#include "platform/qt/accessible_factory.h"
+
 StaticControl::StaticControl(QWidget* parent, Kind kind, Qt::Alignment alignment, bool mnemonics)
     : QWidget(parent), kind_(kind), alignment_(alignment), mnemonics_(mnemonics) {
   setFocusPolicy(Qt::NoFocus);
+  InstallAccessibleFactory();
 }
 
 void StaticControl::SetText(const QString& text) {
@@ -17,6 +21,10 @@ void StaticControl::SetText(const QString& text) {
     if (shortcutId_ != 0) releaseShortcut(shortcutId_);
     const QKeySequence key = QKeySequence::mnemonic(text_);
     shortcutId_ = key.isEmpty() ? 0 : grabShortcut(key);
+  }
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
   }
   update();
 }

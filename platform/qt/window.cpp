@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -7,18 +9,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cell_grid.h"
+#include "platform/qt/grid_focus.h"
 #include "platform/qt/handles.h"
 
 // The interface element of a plain window: it hands its paint events and left-button
-// presses to the window object, as long as that object is attached.
+// presses to the window object, as long as that object is attached. A window that is a grid
+// of cells also takes the keyboard, which moves and presses its focus cell.
 class TWindowWidget : public QWidget {
  public:
   TWindowWidget(TWindow* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     // Paint covers what it is asked to draw; the background is cleared only on request.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (auto* grid = dynamic_cast<TCellGrid*>(owner)) {
+      grid_ = new GridFocus(*this, *grid);
+      setFocusPolicy(Qt::StrongFocus);
+      // The focus the window gives when it becomes active.
+      setFocus(Qt::OtherFocusReason);
+    }
   }
 
-  void Detach() { owner_ = nullptr; }
+  void Detach() {
+    owner_ = nullptr;
+    if (grid_) grid_->Detach();
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -26,6 +40,25 @@ class TWindowWidget : public QWidget {
     QPainter painter(this);
     TDC dc(SurfaceOf(painter));
     owner_->DispatchPaint(dc, RectOf(event->rect()));
+    if (grid_) grid_->Paint(painter);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (owner_ && grid_ && grid_->KeyPress(*event)) {
+      event->accept();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    if (grid_) grid_->FocusIn();
+    QWidget::focusInEvent(event);
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    if (grid_) grid_->FocusOut();
+    QWidget::focusOutEvent(event);
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -34,6 +67,7 @@ class TWindowWidget : public QWidget {
       return;
     }
     event->accept();
+    if (grid_) grid_->MousePress();
     const QPointF position = event->position();
     const TPoint point{static_cast<int>(std::floor(position.x())),
                        static_cast<int>(std::floor(position.y()))};
@@ -44,6 +78,7 @@ class TWindowWidget : public QWidget {
 
  private:
   TWindow* owner_;
+  GridFocus* grid_ = nullptr;  // a child object of this element
 };
 
 TWindow::TWindow(TWindow* parent, const char* title, TModule* module)

@@ -97,6 +97,16 @@ std::optional<Screenshot> GameEndToEnd::Shot(const std::string& label, const std
   return TakeScreenshot(runDir_ / "screenshots" / name, window);
 }
 
+std::optional<Screenshot> GameEndToEnd::ScreenMemory(const std::string& label) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%02d-%s.ppm", ++shots_, label.c_str());
+  return ReadXwdFile(server_->ScreenFile(), runDir_ / "screenshots" / name);
+}
+
+ScreenPoint GameEndToEnd::BoardOrigin() const {
+  return {geometry_.x, geometry_.y + geometry_.height - kBoardSide};
+}
+
 std::string GameEndToEnd::ReadBoard(const std::string& label) {
   const std::optional<Screenshot> shot = Shot(label);
   if (!shot) return "no screenshot";

@@ -14,6 +14,10 @@
 #include "x_session.h"
 
 inline constexpr int kCell = 24;
+
+struct ScreenPoint {
+  int x, y;
+};
 inline constexpr int kBoardSide = 8 * kCell;
 
 // The value of `key` in section `section` of an INI file; empty when there is none.
@@ -43,6 +47,10 @@ class GameEndToEnd : public ::testing::Test {
   // A screenshot of the screen, or of `window` alone, kept in the run's screenshots under a
   // running number and `label`.
   std::optional<Screenshot> Shot(const std::string& label, const std::string& window = "");
+  // The whole screen as the server's screen memory holds it, kept the same way.
+  std::optional<Screenshot> ScreenMemory(const std::string& label);
+  // The top left corner of the board on the screen.
+  ScreenPoint BoardOrigin() const;
 
   // The board as the screen shows it: 'B' where a cell's centre is red (the cross), 'W' where
   // the left side of its ring is green, ' ' elsewhere. The board fills the bottom 192x192 of

@@ -7,6 +7,9 @@
 #include <cstdlib>
 
 XServer::XServer() {
+  std::string fbdir = "/tmp/brisol-xvfb-XXXXXX";
+  if (!mkdtemp(fbdir.data())) return;
+  fbdir_ = fbdir;
   int fds[2];
   if (pipe(fds) != 0) return;
   pid_ = fork();
@@ -17,7 +20,7 @@ XServer::XServer() {
     // between one run of the game and the next, and a client that connects during the reset
     // is turned away.
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
-           "tcp", "-noreset", static_cast<char*>(nullptr));
+           "tcp", "-noreset", "-fbdir", fbdir_.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -36,5 +39,9 @@ XServer::~XServer() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+  }
+  if (!fbdir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(fbdir_, ignored);
   }
 }

@@ -51,6 +51,10 @@ ChildProcess::~ChildProcess() {
   }
 }
 
+void ChildProcess::Terminate() const {
+  if (pid_ > 0 && !reaped_) kill(pid_, SIGTERM);
+}
+
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {
   const bool ended = PollUntil(
       [&] {
@@ -132,13 +136,9 @@ bool ReadPpmNumber(const std::string& data, std::size_t& pos, int& value) {
   return true;
 }
 
-}  // namespace
-
-std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs,
-                                         const std::string& window) {
-  const std::string source = window.empty() ? "-root" : "-id " + window;
-  const std::optional<std::string> ppm =
-      RunCommand("xwd " + source + " -silent 2>/dev/null | convert xwd:- ppm:-");
+// The picture in the binary PPM `ppm`, which is also written to `keepAs`.
+std::optional<Screenshot> ParsePpm(const std::optional<std::string>& ppm,
+                                   const std::filesystem::path& keepAs) {
   if (!ppm || ppm->rfind("P6", 0) != 0) return std::nullopt;
   std::ofstream(keepAs, std::ios::binary) << *ppm;
   std::size_t pos = 2;
@@ -153,4 +153,18 @@ std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs,
   shot.rgb.assign(ppm->begin() + static_cast<std::ptrdiff_t>(pos),
                   ppm->begin() + static_cast<std::ptrdiff_t>(pos + size));
   return shot;
+}
+
+}  // namespace
+
+std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs,
+                                         const std::string& window) {
+  const std::string source = window.empty() ? "-root" : "-id " + window;
+  return ParsePpm(RunCommand("xwd " + source + " -silent 2>/dev/null | convert xwd:- ppm:-"),
+                  keepAs);
+}
+
+std::optional<Screenshot> ReadXwdFile(const std::filesystem::path& xwd,
+                                      const std::filesystem::path& keepAs) {
+  return ParsePpm(RunCommand("convert 'xwd:" + xwd.string() + "' ppm:- 2>/dev/null"), keepAs);
 }

@@ -32,6 +32,8 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   pid_t Pid() const { return pid_; }
+  // Asks the program to end (SIGTERM).
+  void Terminate() const;
   // The exit status once the program has ended within `timeout`; nothing otherwise (also when
   // it was killed by a signal).
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
@@ -70,3 +72,6 @@ struct Screenshot {
 // picture of the whole screen shows them black.
 std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs,
                                          const std::string& window = "");
+// The picture in an XWD file, such as an Xvfb's screen memory, also kept as a PPM at `keepAs`.
+std::optional<Screenshot> ReadXwdFile(const std::filesystem::path& xwd,
+                                      const std::filesystem::path& keepAs);

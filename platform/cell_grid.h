@@ -1,0 +1,36 @@
+#pragma once
+// A window whose client area is a grid of cells, such as a game board, declares so by deriving
+// from TCellGrid as well as from TWindow. The window system then gives the window the keyboard:
+// the arrow keys move a focus cell (stopping at the edges), Home and End go to the first and
+// last column of the row, and Space or Return press the focus cell. The focus cell is drawn only
+// once a key has been used on the window, and a mouse click hides it again, so a mouse user sees
+// the window as it paints itself. Assistive tools see the grid as a table whose cells carry
+// the texts the window gives and can be pressed.
+
+#include <string>
+
+#include "platform/gdi.h"
+
+class TWindow;
+
+class TCellGrid {
+ public:
+  virtual ~TCellGrid() = default;
+
+  virtual int GridColumns() const = 0;
+  virtual int GridRows() const = 0;
+  // Where the cell lies in the window's client area.
+  virtual TRect GridCellRect(int column, int row) const = 0;
+  // The cell as a person would read it aloud, its position included.
+  virtual std::string GridCellText(int column, int row) const = 0;
+  // The cell was pressed from the keyboard or by an assistive tool.
+  virtual void GridCellPressed(int column, int row) = 0;
+};
+
+// Tells assistive tools that the text of a cell of `window` has changed. Nothing happens when
+// the window has no element or is no grid.
+void GridCellChanged(TWindow& window, int column, int row);
+
+// Has assistive tools read `text` to the person, as coming from `window`. Nothing happens
+// when the window has no element.
+void Announce(TWindow& window, const std::string& text);

@@ -1,0 +1,181 @@
+#include "platform/qt/grid_accessible.h"
+
+#include <QPointer>
+
+#include "platform/cell_grid.h"
+#include "platform/qt/accessible_factory.h"
+#include "platform/qt/grid_focus.h"
+
+namespace {
+
+class CellAccessible : public QAccessibleInterface,
+                       public QAccessibleActionInterface,
+                       public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(QWidget* widget, int column, int row)
+      : widget_(widget), column_(column), row_(row) {}
+
+  bool isValid() const override { return Focus() != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return widget_ ? QAccessible::queryAccessibleInterface(widget_) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QString text(QAccessible::Text type) const override {
+    GridFocus* focus = Focus();
+    if (type != QAccessible::Name || !focus || !focus->Grid()) return {};
+    return QString::fromStdString(focus->Grid()->GridCellText(column_, row_));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    GridFocus* focus = Focus();
+    if (!focus) return {};
+    const QRect cell = focus->CellRect(column_, row_);
+    return QRect(widget_->mapToGlobal(cell.topLeft()), cell.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    GridFocus* focus = Focus();
+    if (!focus) {
+      state.invisible = true;
+      return state;
+    }
+    state.focusable = true;
+    state.invisible = !widget_->isVisible();
+    state.focused = widget_->hasFocus() && focus->Column() == column_ && focus->Row() == row_;
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::TableCellInterface)
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+  }
+
+  // Actions.
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+  void doAction(const QString& name) override {
+    GridFocus* focus = Focus();
+    if (!focus) return;
+    if (name == pressAction()) {
+      focus->PressLater(column_, row_);
+    } else if (name == setFocusAction()) {
+      focus->MoveTo(column_, row_);
+      widget_->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  // The table cell.
+  int columnExtent() const override { return 1; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowExtent() const override { return 1; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int rowIndex() const override { return row_; }
+  bool isSelected() const override { return false; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  GridFocus* Focus() const { return GridFocusOf(widget_); }
+
+  QPointer<QWidget> widget_;
+  int column_;
+  int row_;
+};
+
+}  // namespace
+
+QAccessibleInterface* GridAccessibleFor(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  GridFocus* focus = widget ? GridFocusOf(widget) : nullptr;
+  return focus ? new GridAccessible(widget) : nullptr;
+}
+
+GridAccessible::GridAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
+
+GridFocus* GridAccessible::Focus() const {
+  return GridFocusOf(widget());
+}
+
+GridAccessible::~GridAccessible() {
+  for (QAccessible::Id id : cells_)
+    if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State GridAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.focusable = true;
+  return state;
+}
+
+int GridAccessible::columnCount() const {
+  GridFocus* focus = Focus();
+  return focus ? focus->Columns() : 0;
+}
+
+int GridAccessible::rowCount() const {
+  GridFocus* focus = Focus();
+  return focus ? focus->Rows() : 0;
+}
+
+int GridAccessible::childCount() const {
+  return columnCount() * rowCount();
+}
+
+QAccessibleInterface* GridAccessible::child(int index) const {
+  const int count = childCount();
+  if (index < 0 || index >= count) return nullptr;
+  if (cells_.size() != static_cast<std::size_t>(count)) {
+    for (QAccessible::Id id : cells_)
+      if (id) QAccessible::deleteAccessibleInterface(id);
+    cells_.assign(static_cast<std::size_t>(count), 0);
+  }
+  QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
+  if (!id) {
+    const int columns = columnCount();
+    id = QAccessible::registerAccessibleInterface(
+        new CellAccessible(widget(), index % columns, index / columns));
+  }
+  return QAccessible::accessibleInterface(id);
+}
+
+int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (std::size_t i = 0; i < cells_.size(); ++i)
+    if (cells_[i] && QAccessible::accessibleInterface(cells_[i]) == child)
+      return static_cast<int>(i);
+  return -1;
+}
+
+QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
+  GridFocus* focus = Focus();
+  if (!focus) return nullptr;
+  const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
+  for (int row = 0; row < rowCount(); ++row)
+    for (int column = 0; column < columnCount(); ++column)
+      if (focus->CellRect(column, row).contains(point)) return cellAt(row, column);
+  return nullptr;
+}
+
+QAccessibleInterface* GridAccessible::focusChild() const {
+  GridFocus* focus = Focus();
+  if (!focus || !widget()->hasFocus()) return nullptr;
+  return cellAt(focus->Row(), focus->Column());
+}
+
+QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
+  if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
+  return child(row * columnCount() + column);
+}

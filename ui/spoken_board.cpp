@@ -1,0 +1,47 @@
+#include "ui/spoken_board.h"
+
+#include "platform/module.h"
+#include "res/resource.h"
+#include "ui/board_geometry.h"
+
+namespace {
+
+std::string Text(const TModule* module, unsigned id) {
+  return module ? module->LoadString(id) : std::string();
+}
+
+std::string SpokenPosition(const TModule* module, int cell) {
+  return FillIn(Text(module, IDS_CELLPOSITION),
+                {std::to_string(cell / kBoardCells + 1), std::to_string(cell % kBoardCells + 1)});
+}
+
+}  // namespace
+
+std::string FillIn(const std::string& pattern, const std::vector<std::string>& arguments) {
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+        pattern[i + 1] <= '9') {
+      const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+      if (index < arguments.size()) {
+        text += arguments[index];
+        ++i;
+        continue;
+      }
+    }
+    text += pattern[i];
+  }
+  return text;
+}
+
+std::string SpokenCell(const TModule* module, const Board& board, int cell) {
+  const char piece = board[static_cast<std::size_t>(cell)];
+  const unsigned content = piece == 'B'   ? IDS_CELLPERSON
+                           : piece == 'W' ? IDS_CELLCOMPUTER
+                                          : IDS_CELLEMPTY;
+  return FillIn(Text(module, IDS_CELLNAME), {SpokenPosition(module, cell), Text(module, content)});
+}
+
+std::string SpokenMove(const TModule* module, unsigned textId, int cell) {
+  return FillIn(Text(module, textId), {SpokenPosition(module, cell)});
+}
