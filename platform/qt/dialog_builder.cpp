@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/qt/icon.h"
+#include "platform/qt/motif_hints.h"
 #include "platform/qt/static_control.h"
 
 namespace {
@@ -64,6 +65,7 @@ QWidget* MakeStatic(QDialog& dialog, const DialogItemTemplate& item, const TModu
 BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate,
                         const TModule& module, const std::function<void(int)>& command) {
   dialog.setWindowFlags(WindowFlagsOf(dialogTemplate.style, Qt::Dialog));
+  KeepMotifHints(dialog, dialogTemplate.style);
   dialog.setWindowTitle(QString::fromStdString(dialogTemplate.caption));
   // Without a font of its own a template uses the system's dialog font, which is 8-point
   // MS Sans Serif as well.
