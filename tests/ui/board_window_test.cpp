@@ -129,7 +129,8 @@ TEST_P(ResultTest, RecordsShowsAndStartsTheNextGame) {
     EXPECT_EQ(ReadResult(c.key), 1) << call.text;
     EXPECT_EQ(Counter(c.key), 1);
     EXPECT_EQ(Cells()[static_cast<std::size_t>(c.shownCell)], c.shownPiece);
-    const QImage shown = BoardWidget()->grab().toImage();
+    // What the screen shows while the box's loop runs.
+    const QImage shown = BoardOnScreen();
     EXPECT_EQ(CellOf(shown, c.shownCell), ExpectedPicture(c.shownPiece));
     EXPECT_EQ(HasFive(Cells()), std::string(c.text) != kDrawText);
   };
@@ -146,8 +147,12 @@ TEST_P(ResultTest, RecordsShowsAndStartsTheNextGame) {
     EXPECT_EQ(ReadResult(key), expected) << key;
     EXPECT_EQ(Counter(key), expected) << key;
   }
-  // The computer opened the first game, so the person opens this one: an empty board.
+  // The computer opened the first game, so the person opens this one: an empty board, on the
+  // screen too.
   EXPECT_EQ(CountPieces(Cells()), 0);
+  const QImage after = BoardOnScreen();
+  for (int cell = 0; cell < 64; ++cell)
+    EXPECT_EQ(CellOf(after, cell), ExpectedPicture(' ')) << "cell " << cell;
   EXPECT_EQ(PieceCount(), 0);
   EXPECT_FALSE(Access::Busy(*board_));
   EXPECT_FALSE(Access::GameOver(*board_));
