@@ -120,3 +120,20 @@ std::vector<std::string> GameEndToEnd::OtherWindows() {
   std::erase(windows, window_);
   return windows;
 }
+
+std::optional<std::string> GameEndToEnd::WaitForWindowNamed(const std::string& name) {
+  std::optional<std::string> found;
+  PollUntil(
+      [&] {
+        for (const std::string& w : OtherWindows())
+          if (NameOf(w) == name) found = w;
+        return found.has_value();
+      },
+      15s);
+  return found;
+}
+
+std::pair<int, int> GameEndToEnd::CellPoint(int cell, int dx, int dy) const {
+  return {geometry_.x + cell / 8 * kCell + dx,
+          geometry_.y + geometry_.height - kBoardSide + cell % 8 * kCell + dy};
+}

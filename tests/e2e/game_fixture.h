@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "x_session.h"
@@ -51,6 +52,10 @@ class GameEndToEnd : public ::testing::Test {
 
   // The visible windows of the game other than its main window.
   std::vector<std::string> OtherWindows();
+  // A visible window of the game other than its main window titled `name`, once one shows.
+  std::optional<std::string> WaitForWindowNamed(const std::string& name);
+  // The screen point of the centre of `cell`, or of the point `offset` from its upper-left corner.
+  std::pair<int, int> CellPoint(int cell, int dx = 12, int dy = 12) const;
 
   std::unique_ptr<ChildProcess> game_;
   std::string window_;
