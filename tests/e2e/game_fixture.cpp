@@ -61,11 +61,10 @@ void GameEndToEnd::TearDown() {
 }
 
 void GameEndToEnd::Start(const std::vector<std::string>& arguments) {
-  game_ = std::make_unique<ChildProcess>(
-      BRISOL_EXECUTABLE,
-      std::vector<std::string>{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
-                               "QT_QPA_PLATFORM=xcb"},
-      arguments);
+  std::vector<std::string> environment{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
+                                       "QT_QPA_PLATFORM=xcb"};
+  environment.insert(environment.end(), environment_.begin(), environment_.end());
+  game_ = std::make_unique<ChildProcess>(BRISOL_EXECUTABLE, environment, arguments);
   const bool shown = PollUntil(
       [&] {
         for (const std::string& w : VisibleWindowsOf(game_->Pid())) {

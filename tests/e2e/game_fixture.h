@@ -57,6 +57,8 @@ class GameEndToEnd : public ::testing::Test {
   // The screen point of the centre of `cell`, or of the point `offset` from its upper-left corner.
   std::pair<int, int> CellPoint(int cell, int dx = 12, int dy = 12) const;
 
+  // More environment for the program that Start starts ("NAME=value").
+  std::vector<std::string> environment_;
   std::unique_ptr<ChildProcess> game_;
   std::string window_;
   WindowGeometry geometry_{};
