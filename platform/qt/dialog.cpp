@@ -71,6 +71,7 @@ THandle TDialog::CreateHandle(THandle parent) {
   // included; the window manager is asked to put the frame's corner there.
   widget->move(origin + built.position);
   widget->SetControls(built.controls);
+  widget->SetClosable(template_->style & WS_SYSMENU);
   impl_->controls = std::move(built.controls);
   impl_->widget = widget;
   return HandleOf(widget);

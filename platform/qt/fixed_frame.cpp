@@ -9,7 +9,8 @@ namespace {
 
 class FixedFrameKeeper : public QObject {
  public:
-  FixedFrameKeeper(QWidget& frame, bool maximizable) : QObject(&frame), maximizable_(maximizable) {}
+  FixedFrameKeeper(QWidget& frame, bool maximizable, bool minimizable)
+      : QObject(&frame), maximizable_(maximizable), minimizable_(minimizable) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -18,6 +19,7 @@ class FixedFrameKeeper : public QObject {
       case QEvent::WindowStateChange: {
         Qt::WindowStates unwanted = Qt::WindowFullScreen;
         if (!maximizable_) unwanted |= Qt::WindowMaximized;
+        if (!minimizable_) unwanted |= Qt::WindowMinimized;
         if (frame->windowState() & unwanted)
           frame->setWindowState(frame->windowState() & ~unwanted);
         break;
@@ -45,10 +47,11 @@ class FixedFrameKeeper : public QObject {
 
  private:
   bool maximizable_;
+  bool minimizable_;
 };
 
 }  // namespace
 
-void KeepFrameFixed(QWidget& frame, bool maximizable) {
-  frame.installEventFilter(new FixedFrameKeeper(frame, maximizable));
+void KeepFrameFixed(QWidget& frame, bool maximizable, bool minimizable) {
+  frame.installEventFilter(new FixedFrameKeeper(frame, maximizable, minimizable));
 }

@@ -6,6 +6,7 @@
 
 class QWidget;
 
-// Keeps `frame` at its fixed size (its minimum, which equals its maximum) and out of the
-// fullscreen state, and out of the maximized state unless `maximizable`.
-void KeepFrameFixed(QWidget& frame, bool maximizable);
+// Keeps `frame` (or a dialog) at its fixed size (its minimum, which equals its maximum) and out of
+// the fullscreen state, out of the maximized state unless `maximizable`, and out of the minimized
+// state unless `minimizable`.
+void KeepFrameFixed(QWidget& frame, bool maximizable, bool minimizable = true);

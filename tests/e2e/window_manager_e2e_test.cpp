@@ -85,9 +85,12 @@ class WindowManagerEndToEnd : public GameEndToEnd {
 
   // Opens the dialog of `menuKeys` titled `name`, checks its hints and that its frame's corner
   // stands at the template's position `x`, `y` from the board's corner (the frame's client
-  // area), in the units its `width` by `height` template units give, and closes it with `close`.
+  // area), in the units its `width` by `height` template units give. Then asks the window
+  // manager to minimize and to close it: a dialog with a system menu closes, one without stays
+  // and is closed with `close`.
   void CheckDialog(const std::string& menuKeys, const std::string& name, int x, int y, int width,
-                   int height, const std::string& hints, const std::string& close) {
+                   int height, const std::string& hints, bool hasSystemMenu,
+                   const std::string& close) {
     SCOPED_TRACE(name);
     Keys(menuKeys);
     const std::optional<std::string> dialog = WaitForWindowNamed(name);
@@ -112,6 +115,25 @@ class WindowManagerEndToEnd : public GameEndToEnd {
     EXPECT_EQ(outer.left, boardLeft + MulDiv(x, baseX, 4));
     EXPECT_EQ(outer.top, boardTop + MulDiv(y, baseY, 8));
     EXPECT_GT(FrameExtentsOf(*dialog).top, 0) << "the window manager gave the dialog no caption";
+
+    // Neither dialog has a minimize button: minimized by the window manager, it comes back.
+    ASSERT_TRUE(RunCommand("xdotool windowminimize " + *dialog));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(PollUntil(
+        [&] {
+          const std::vector<std::string> shown = VisibleWindowsOf(game_->Pid());
+          return std::find(shown.begin(), shown.end(), *dialog) != shown.end();
+        },
+        5s))
+        << "minimized";
+
+    ASSERT_TRUE(RunCommand("wmctrl -i -c " + *dialog));
+    if (hasSystemMenu) {
+      EXPECT_TRUE(WaitForOnlyTheMainWindow()) << "the window manager's close did not close it";
+      return;
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(OtherWindows(), std::vector<std::string>{*dialog}) << "closed without a close button";
     ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + *dialog + " key " + close));
     EXPECT_TRUE(WaitForOnlyTheMainWindow()) << close << " did not close " << name;
   }
@@ -132,8 +154,9 @@ TEST_F(WindowManagerEndToEnd, EachWindowAsksForItsButtonsAndDialogsStandAtTheirP
     EXPECT_EQ(actions.find(refused), std::string::npos) << actions;
 
   // Statistics has no system menu: it can be moved, nothing else.
-  CheckDialog("alt+g s", "Statistics", 5, 5, 135, 131, "0x3, 0x4, 0xa, 0x0, 0x0", "Escape");
-  CheckDialog("alt+h a", "About Brisol", 12, 17, 204, 121, "0x3, 0x24, 0x1a, 0x0, 0x0", "Return");
+  CheckDialog("alt+g s", "Statistics", 5, 5, 135, 131, "0x3, 0x4, 0xa, 0x0, 0x0", false, "Escape");
+  CheckDialog("alt+h a", "About Brisol", 12, 17, 204, 121, "0x3, 0x24, 0x1a, 0x0, 0x0", true,
+              "Return");
 
   Keys("alt+h h");
   const std::optional<std::string> box = WaitForWindowNamed("Brisol");
