@@ -2,7 +2,8 @@
 // A real window manager on the X server that DISPLAY names, for the end-to-end runs that check
 // what the program asks of one and how it holds to its styles under it.
 
-#include <memory>
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 
 class WindowManager {
  public:
-  // Starts `command` (a program and its arguments) with a home directory of its own and waits
-  // until it has taken over the screen (the root window names a supporting window manager).
+  // Starts `command` (a program and its arguments) with a home directory of its own, in a
+  // session of its own, and waits until it has taken over the screen (the root window names a
+  // supporting window manager). The whole session (a D-Bus daemon a wrapper started with it,
+  // say) is stopped with the object, so nothing is left holding the test's output open.
   explicit WindowManager(const std::vector<std::string>& command);
   ~WindowManager();
   WindowManager(const WindowManager&) = delete;
@@ -20,7 +23,7 @@ class WindowManager {
 
  private:
   std::string home_;
-  std::unique_ptr<ChildProcess> process_;
+  pid_t session_ = -1;
   bool running_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <thread>
 
 #include "game_fixture.h"
@@ -45,13 +46,47 @@ Rect OuterRectOf(const std::string& window) {
   return {g->x - e.left, g->y - e.top, g->x + g->width + e.right, g->y + g->height + e.bottom};
 }
 
+// The number of title-bar buttons in the last `strip` pixels of a window's caption (the window
+// manager's frame above `window`): runs of columns with ink, apart by two or more blank columns.
+int ButtonsAtTheRightOfTheCaption(const Screenshot& shot, const std::string& window, int strip) {
+  const std::optional<WindowGeometry> inner = GeometryOf(window);
+  if (!inner) return -1;
+  const FrameExtents e = FrameExtentsOf(window);
+  const int top = inner->y - e.top + e.top / 4;
+  const int bottom = inner->y - e.top / 4;
+  const int right = inner->x + inner->width;
+  const int left = right - strip;
+  const Rgb background = shot.At(left, top + (bottom - top) / 2);
+  const auto ink = [&](int x) {
+    for (int y = top; y < bottom; ++y) {
+      const Rgb p = shot.At(x, y);
+      if (std::abs(p.r - background.r) + std::abs(p.g - background.g) +
+              std::abs(p.b - background.b) >
+          120)
+        return true;
+    }
+    return false;
+  };
+  int buttons = 0;
+  int blank = 2;
+  for (int x = left; x < right; ++x) {
+    if (ink(x)) {
+      if (blank >= 2) ++buttons;
+      blank = 0;
+    } else {
+      ++blank;
+    }
+  }
+  return buttons;
+}
+
 class WindowManagerEndToEnd : public GameEndToEnd {
  protected:
   WindowManagerEndToEnd() : GameEndToEnd("brisol-wm-e2e") {}
 
-  static void SetUpTestSuite() {
+  static void StartWindowManager(const std::vector<std::string>& command) {
     GameEndToEnd::SetUpTestSuite();
-    windowManager_ = new WindowManager({"/usr/bin/openbox"});
+    windowManager_ = new WindowManager(command);
   }
   static void TearDownTestSuite() {
     delete windowManager_;
@@ -138,12 +173,30 @@ class WindowManagerEndToEnd : public GameEndToEnd {
     EXPECT_TRUE(WaitForOnlyTheMainWindow()) << close << " did not close " << name;
   }
 
+  void CheckHintsAndDialogPlaces();
+  void CheckRequestsChangeNothing();
+
   static WindowManager* windowManager_;
 };
 
 WindowManager* WindowManagerEndToEnd::windowManager_ = nullptr;
 
-TEST_F(WindowManagerEndToEnd, EachWindowAsksForItsButtonsAndDialogsStandAtTheirPlaces) {
+// openbox: light and reliable under Xvfb. It draws minimize, maximize and close buttons on every
+// window whatever its hints; the functions it allows follow them.
+class OpenboxEndToEnd : public WindowManagerEndToEnd {
+ protected:
+  static void SetUpTestSuite() { StartWindowManager({"/usr/bin/openbox"}); }
+};
+
+// xfwm4 draws the buttons the hints name (and a shade button of its own).
+class Xfwm4EndToEnd : public WindowManagerEndToEnd {
+ protected:
+  static void SetUpTestSuite() {
+    StartWindowManager({"/usr/bin/dbus-run-session", "/usr/bin/xfwm4", "--compositor=off"});
+  }
+};
+
+void WindowManagerEndToEnd::CheckHintsAndDialogPlaces() {
   ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
   // Move, minimize and close; border, title, system menu and minimize button.
   EXPECT_EQ(PropertyOf(window_, "_MOTIF_WM_HINTS"), "0x3, 0x2c, 0x3a, 0x0, 0x0");
@@ -168,7 +221,7 @@ TEST_F(WindowManagerEndToEnd, EachWindowAsksForItsButtonsAndDialogsStandAtTheirP
 
 // Fullscreen, maximize and resize requests from other programs: the frame keeps its place and
 // size, and the screen shows the same frame as before, with no unpainted area.
-TEST_F(WindowManagerEndToEnd, FullscreenMaximizeAndResizeRequestsChangeNothing) {
+void WindowManagerEndToEnd::CheckRequestsChangeNothing() {
   ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
   const WindowGeometry before = geometry_;
   const std::vector<Rgb> picture = FrameOnScreen("before");
@@ -189,7 +242,10 @@ TEST_F(WindowManagerEndToEnd, FullscreenMaximizeAndResizeRequestsChangeNothing) 
         [&] {
           now = GeometryOf(window_);
           state = PropertyOf(window_, "_NET_WM_STATE");
-          return now == before && state.empty() && FrameOnScreen("after") == picture;
+          // A window manager may add states of its own (xfwm4: focused); none of these.
+          const bool normal = state.find("FULLSCREEN") == std::string::npos &&
+                              state.find("MAXIMIZED") == std::string::npos;
+          return now == before && normal && FrameOnScreen("after") == picture;
         },
         5s);
     EXPECT_TRUE(held) << "state " << state;
@@ -201,9 +257,45 @@ TEST_F(WindowManagerEndToEnd, FullscreenMaximizeAndResizeRequestsChangeNothing) 
   }
 }
 
+TEST_F(OpenboxEndToEnd, EachWindowAsksForItsButtonsAndDialogsStandAtTheirPlaces) {
+  CheckHintsAndDialogPlaces();
+}
+
+TEST_F(OpenboxEndToEnd, FullscreenMaximizeAndResizeRequestsChangeNothing) {
+  CheckRequestsChangeNothing();
+}
+
+TEST_F(Xfwm4EndToEnd, EachWindowAsksForItsButtonsAndDialogsStandAtTheirPlaces) {
+  CheckHintsAndDialogPlaces();
+}
+
+TEST_F(Xfwm4EndToEnd, FullscreenMaximizeAndResizeRequestsChangeNothing) {
+  CheckRequestsChangeNothing();
+}
+
+// The buttons xfwm4 draws: shade (its own), minimize and close on the frame; shade alone on
+// Statistics, which has no system menu.
+TEST_F(Xfwm4EndToEnd, CaptionsShowTheButtonsOfTheirStyles) {
+  ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
+  RunCommand("xdotool mousemove 639 479");
+  std::this_thread::sleep_for(300ms);
+  std::optional<Screenshot> shot = Shot("frame");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ButtonsAtTheRightOfTheCaption(*shot, window_, 80), 3);
+  Keys("alt+g s");
+  const std::optional<std::string> statistics = WaitForWindowNamed("Statistics");
+  ASSERT_TRUE(statistics);
+  std::this_thread::sleep_for(500ms);
+  shot = Shot("statistics");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ButtonsAtTheRightOfTheCaption(*shot, *statistics, 80), 1);
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + *statistics + " key Escape"));
+  EXPECT_TRUE(WaitForOnlyTheMainWindow());
+}
+
 // The computer wins inside its wait-cursor bracket and its box waits for the person: over the
 // frame, which the box blocks, the pointer shows the arrow, as it does over the idle board.
-TEST_F(WindowManagerEndToEnd, ArrowOverTheFrameWhileAResultBoxWaits) {
+TEST_F(OpenboxEndToEnd, ArrowOverTheFrameWhileAResultBoxWaits) {
   ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
   const auto [idleX, idleY] = CellPoint(7);
   ASSERT_TRUE(
@@ -261,7 +353,7 @@ TEST_F(WindowManagerEndToEnd, ArrowOverTheFrameWhileAResultBoxWaits) {
 }
 
 // While Statistics is open, the frame behind it takes no click: the board stays as it was.
-TEST_F(WindowManagerEndToEnd, ClickOnTheBoardWhileStatisticsIsOpenChangesNothing) {
+TEST_F(OpenboxEndToEnd, ClickOnTheBoardWhileStatisticsIsOpenChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
   Keys("alt+g s");
   const std::optional<std::string> dialog = WaitForWindowNamed("Statistics");
