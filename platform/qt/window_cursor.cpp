@@ -46,7 +46,11 @@ class BlockedCursorKeeper : public QObject {
 
 void SetClientCursor(QWidget& client, Qt::CursorShape shape) {
   QWidget& topLevel = *client.window();
-  auto* keeper = topLevel.findChild<BlockedCursorKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+  // The keeper has no meta-object of its own, so it is told from the window's other children by
+  // its C++ type.
+  BlockedCursorKeeper* keeper = nullptr;
+  for (QObject* child : topLevel.children())
+    if (auto* found = dynamic_cast<BlockedCursorKeeper*>(child)) keeper = found;
   if (!keeper) {
     keeper = new BlockedCursorKeeper(topLevel);
     topLevel.installEventFilter(keeper);
