@@ -137,7 +137,9 @@ class WindowManagerEndToEnd : public GameEndToEnd {
     const int baseY = BaseUnitFor(height, inner->height, 8);
     ASSERT_GT(baseX, 0);
     ASSERT_GT(baseY, 0);
-    const auto [boardLeft, boardTop] = CellPoint(0, 0, 0);
+    const std::pair<int, int> corner = CellPoint(0, 0, 0);
+    const int boardLeft = corner.first;
+    const int boardTop = corner.second;
     Rect outer;
     // The window manager frames the dialog a moment after it shows.
     PollUntil(
