@@ -9,9 +9,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   llvm clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-apps x11-utils
-  # The end-to-end runs under a real window manager: openbox, wmctrl for its requests, XFixes to
-  # read the server's cursor, xrdb to set the desktop's font resolution.
-  openbox wmctrl libxcb-xfixes0-dev x11-xserver-utils
+  # The end-to-end runs under real window managers: openbox, and xfwm4 in a D-Bus session of its
+  # own; wmctrl for their requests, XFixes to read the server's cursor, xrdb to set the
+  # desktop's font resolution.
+  openbox xfwm4 dbus-daemon wmctrl libxcb-xfixes0-dev x11-xserver-utils
 )
 
 missing=()
