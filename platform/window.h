@@ -74,8 +74,10 @@ class TWindow : public TEventHandler {
   void Invalidate(bool erase = true);
 
   // Gives the window the system cursor `resId` (IDC_ARROW, IDC_WAIT) while the pointer is over
-  // it; the window system is told at once, so the cursor shows even if the program then
-  // computes without dispatching messages. `module` must be null: the program has no cursor
+  // its client area (a frame's: its client window, not its menu bar) and the window takes input;
+  // while a modal box or dialog blocks it, the pointer over it is the arrow. The window system is
+  // told at once, so the cursor shows even if the program then computes without dispatching
+  // messages. `module` must be null: the program has no cursor
   // resources. False when the window has no element or the cursor is unknown.
   bool SetCursor(TModule* module, unsigned resId);
 

@@ -14,6 +14,10 @@ packages=(
   dbus-daemon at-spi2-core libatspi2.0-dev
   # The desktop's screen reader, which one end-to-end case listens to, and its speech service.
   orca speech-dispatcher
+  # The end-to-end runs under real window managers: openbox, and xfwm4 in a D-Bus session of its
+  # own; wmctrl for their requests, XFixes to read the server's cursor, xrdb to set the
+  # desktop's font resolution.
+  xfwm4 wmctrl libxcb-xfixes0-dev x11-xserver-utils
 )
 
 missing=()

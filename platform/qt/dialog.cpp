@@ -67,8 +67,11 @@ THandle TDialog::CreateHandle(THandle parent) {
   if (parentWidget) widget->setWindowModality(Qt::WindowModal);
   const QPoint origin =
       parentWidget ? ClientAreaOf(parentWidget)->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-  widget->setGeometry(QRect(origin + built.position, widget->size()));
+  // The template's position is where the dialog's whole window goes, its frame and caption
+  // included; the window manager is asked to put the frame's corner there.
+  widget->move(origin + built.position);
   widget->SetControls(built.controls);
+  widget->SetClosable(template_->style & WS_SYSMENU);
   impl_->controls = std::move(built.controls);
   impl_->widget = widget;
   return HandleOf(widget);

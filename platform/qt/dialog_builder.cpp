@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QString>
 
+#include "platform/qt/fixed_frame.h"
 #include "platform/qt/icon.h"
+#include "platform/qt/motif_hints.h"
 #include "platform/qt/static_control.h"
 
 namespace {
@@ -65,6 +67,9 @@ QWidget* MakeStatic(QDialog& dialog, const DialogItemTemplate& item, const TModu
 BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate,
                         const TModule& module, const std::function<void(int)>& command) {
   dialog.setWindowFlags(WindowFlagsOf(dialogTemplate.style, Qt::Dialog));
+  KeepMotifHints(dialog, dialogTemplate.style);
+  KeepFrameFixed(dialog, dialogTemplate.style & WS_MAXIMIZEBOX,
+                 dialogTemplate.style & WS_MINIMIZEBOX);
   dialog.setWindowTitle(QString::fromStdString(dialogTemplate.caption));
   // Without a font of its own a template uses the system's dialog font, which is 8-point
   // MS Sans Serif as well.

@@ -1,10 +1,15 @@
 #include "platform/qt/dialog_units.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <cstdint>
 
 namespace {
+
+// The screen resolution dialog templates are laid out for.
+constexpr qreal kTemplateDpi = 96;
 
 // number * numerator / denominator with a 64-bit intermediate, rounded half away from zero,
 // as the system's own dialog arithmetic does.
@@ -33,6 +38,13 @@ QFont DialogFont(const std::string& faceName, int pointSize) {
   const QString family =
       faceName == "MS Sans Serif" ? QStringLiteral("sans-serif") : QString::fromStdString(faceName);
   QFont font(family, pointSize);
+  // A screen scaled by a whole factor above its resolution (144 dpi scaled by 2) has fewer
+  // logical dots per inch than the 96 a template is drawn for; the font keeps its size in logical
+  // pixels there, so the dialog is the 96-dpi dialog scaled like the rest of the program and its
+  // icon still fits its control. A screen of more logical dots per inch makes the font larger.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal dpi = screen ? screen->logicalDotsPerInchY() : kTemplateDpi;
+  if (dpi > 0 && dpi < kTemplateDpi) font.setPointSizeF(pointSize * kTemplateDpi / dpi);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }

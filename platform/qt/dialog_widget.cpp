@@ -1,5 +1,6 @@
 #include "platform/qt/dialog_widget.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
@@ -44,6 +45,16 @@ void DialogWidget::setVisible(bool visible) {
       }
     }
   }
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+  // Requests from the window system arrive as spontaneous events; the program's own close
+  // (from the dialog's code or its tests) goes through.
+  if (!closable_ && event->spontaneous()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {

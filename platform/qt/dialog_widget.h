@@ -28,8 +28,13 @@ class DialogWidget : public QDialog {
   void AllowShow() { mayShow_ = true; }
   void setVisible(bool visible) override;
 
+  // Without a system menu the caption has no close button, so a window manager that draws one
+  // anyway, or sends its close request, closes nothing; Escape still cancels.
+  void SetClosable(bool closable) { closable_ = closable; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -38,4 +43,5 @@ class DialogWidget : public QDialog {
   CommandHandler command_;
   std::vector<DialogControl> controls_;
   bool mayShow_ = false;
+  bool closable_ = true;
 };

@@ -4,17 +4,18 @@
 #include "platform/frame_window.h"
 
 #include <QCloseEvent>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
 
 #include "platform/qt/accelerators.h"
+#include "platform/qt/fixed_frame.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/icon.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/menu_item_enabler.h"
 #include "platform/qt/message_loop.h"
+#include "platform/qt/motif_hints.h"
 #include "platform/qt/window_flags.h"
 #include "platform/system_metrics.h"
 #include "platform/windef.h"
@@ -41,21 +42,6 @@ class TFrameWidget : public QMainWindow {
   TFrameWindow* owner_;
 };
 
-// Keeps a frame without a maximize button out of the maximized state, whoever asks for it (a
-// double click on the caption, a window manager's key).
-class TNoMaximize : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* window = qobject_cast<QWidget*>(watched);
-    if (window && event->type() == QEvent::WindowStateChange && window->isMaximized())
-      window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
-    return false;
-  }
-};
-
 // What neither the client nor the frame handles goes to the application object. It is the
 // process's main module, and a frame knows it only as a handler of commands.
 TEventHandler* ApplicationHandler() {
@@ -76,6 +62,8 @@ THandle TFrameWindow::CreateHandle(THandle parent) {
   if ((Attr.Style & WS_THICKFRAME) == 0 && Attr.W > 0 && Attr.H > 0) {
     frame->setFixedSize(Attr.W, Attr.H);
   }
+  // The window manager draws the buttons and allows the functions the style names, no others.
+  KeepMotifHints(*frame, Attr.Style);
   return HandleOf(frame);
 }
 
@@ -156,7 +144,7 @@ void TFrameWindow::SetupFrameParts() {
     InstallAccelerators(*frame, static_cast<std::uint16_t>(Attr.AccelTable), *module,
                         [this](unsigned id) { RouteCommand(id); });
 
-  if (!(Attr.Style & WS_MAXIMIZEBOX)) frame->installEventFilter(new TNoMaximize(frame));
+  KeepFrameFixed(*frame, Attr.Style & WS_MAXIMIZEBOX);
 
   // Alt+F4 closes the frame as the system menu's Close does, also where no window manager
   // takes the key first.

@@ -7,6 +7,8 @@ void TMenuItemEnabler::Enable(bool enable) {
 }
 
 void TMenuItemEnabler::SetCheck(int state) {
-  item_.setCheckable(true);
+  // Only a checked item is checkable: the style draws an empty box in front of an unchecked
+  // checkable item, where the menu should show nothing.
+  item_.setCheckable(state == Checked);
   item_.setChecked(state == Checked);
 }

@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/qt/handles.h"
+#include "platform/qt/motif_hints.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -42,6 +43,8 @@ int ShowMessageBox(THandle ownerHandle, const std::string& text, const std::stri
   // With an owner only the owner's window is blocked; without one, every window is.
   box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+  // A message box can be moved and closed; it has no other button and no sizing border.
+  KeepMotifHints(box, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
   const int pressed = box.exec();
   if (!yesNo) return IDOK;
   return pressed == QMessageBox::Yes ? IDYES : IDNO;

@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <string>
 
+#include "platform/qt/scale_factor.h"
+
 std::unique_ptr<QApplication> MakeQApplication(const char* programName) {
+  KeepScaleFactorsWhole();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   // Qt keeps references to the argument count and vector, so both live as long as the process.
   static std::string name;

@@ -10,8 +10,10 @@
 #include <cmath>
 
 #include "platform/cell_grid.h"
+#include "platform/frame_window.h"
 #include "platform/qt/grid_focus.h"
 #include "platform/qt/handles.h"
+#include "platform/qt/window_cursor.h"
 
 // The interface element of a plain window: it hands its paint events and left-button
 // presses to the window object, as long as that object is attached. A window that is a grid
@@ -185,12 +187,18 @@ void TWindow::Invalidate(bool erase) {
 
 bool TWindow::SetCursor(TModule* module, unsigned resId) {
   if (!handle_ || module) return false;
+  // A frame's cursor shows over its client area, which its client window fills; the menu bar
+  // keeps the arrow.
+  QWidget* client = WidgetOf(handle_);
+  if (const auto* frame = dynamic_cast<const TFrameWindow*>(this))
+    if (frame->GetClientWindow() && frame->GetClientWindow()->GetHandle())
+      client = WidgetOf(frame->GetClientWindow()->GetHandle());
   switch (resId) {
     case IDC_ARROW:
-      WidgetOf(handle_)->setCursor(Qt::ArrowCursor);
+      SetClientCursor(*client, Qt::ArrowCursor);
       return true;
     case IDC_WAIT:
-      WidgetOf(handle_)->setCursor(Qt::WaitCursor);
+      SetClientCursor(*client, Qt::WaitCursor);
       return true;
     default:
       return false;

@@ -69,11 +69,10 @@ std::string Executable() {
 
 void GameEndToEnd::Start(const std::vector<std::string>& arguments) {
   ASSERT_EQ(access(Executable().c_str(), X_OK), 0) << "no executable at " << Executable();
-  game_ = std::make_unique<ChildProcess>(
-      Executable(),
-      std::vector<std::string>{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
-                               "QT_QPA_PLATFORM=xcb"},
-      arguments);
+  std::vector<std::string> environment{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
+                                       "QT_QPA_PLATFORM=xcb"};
+  environment.insert(environment.end(), environment_.begin(), environment_.end());
+  game_ = std::make_unique<ChildProcess>(Executable(), environment, arguments);
   const bool shown = PollUntil(
       [&] {
         for (const std::string& w : VisibleWindowsOf(game_->Pid())) {
@@ -137,4 +136,21 @@ std::vector<std::string> GameEndToEnd::OtherWindows() {
   std::vector<std::string> windows = VisibleWindowsOf(game_->Pid());
   std::erase(windows, window_);
   return windows;
+}
+
+std::optional<std::string> GameEndToEnd::WaitForWindowNamed(const std::string& name) {
+  std::optional<std::string> found;
+  PollUntil(
+      [&] {
+        for (const std::string& w : OtherWindows())
+          if (NameOf(w) == name) found = w;
+        return found.has_value();
+      },
+      15s);
+  return found;
+}
+
+std::pair<int, int> GameEndToEnd::CellPoint(int cell, int dx, int dy) const {
+  return {geometry_.x + cell / 8 * kCell + dx,
+          geometry_.y + geometry_.height - kBoardSide + cell % 8 * kCell + dy};
 }

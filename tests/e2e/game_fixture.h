@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "x_session.h"
@@ -63,7 +64,13 @@ class GameEndToEnd : public ::testing::Test {
 
   // The visible windows of the game other than its main window.
   std::vector<std::string> OtherWindows();
+  // A visible window of the game other than its main window titled `name`, once one shows.
+  std::optional<std::string> WaitForWindowNamed(const std::string& name);
+  // The screen point of the centre of `cell`, or of the point `offset` from its upper-left corner.
+  std::pair<int, int> CellPoint(int cell, int dx = 12, int dy = 12) const;
 
+  // More environment for the program that Start starts ("NAME=value").
+  std::vector<std::string> environment_;
   std::unique_ptr<ChildProcess> game_;
   std::string window_;
   WindowGeometry geometry_{};

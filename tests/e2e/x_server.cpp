@@ -5,11 +5,22 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+const XServer* current = nullptr;
+
+}  // namespace
+
+const XServer* XServer::Current() {
+  return current;
+}
 
 XServer::XServer() {
-  std::string fbdir = "/tmp/brisol-xvfb-XXXXXX";
-  if (!mkdtemp(fbdir.data())) return;
-  fbdir_ = fbdir;
+  std::string dir = "/tmp/brisol-xvfb-XXXXXX";
+  if (!mkdtemp(dir.data())) return;
+  screenDir_ = dir;
   int fds[2];
   if (pipe(fds) != 0) return;
   pid_ = fork();
@@ -20,7 +31,7 @@ XServer::XServer() {
     // between one run of the game and the next, and a client that connects during the reset
     // is turned away.
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
-           "tcp", "-noreset", "-fbdir", fbdir_.c_str(), static_cast<char*>(nullptr));
+           "tcp", "-noreset", "-fbdir", screenDir_.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -32,16 +43,15 @@ XServer::XServer() {
   if (number.empty()) return;
   display_ = ":" + number;
   setenv("DISPLAY", display_.c_str(), 1);
+  current = this;
 }
 
 XServer::~XServer() {
+  if (current == this) current = nullptr;
   unsetenv("DISPLAY");
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
-  if (!fbdir_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(fbdir_, ignored);
-  }
+  if (!screenDir_.empty()) std::filesystem::remove_all(screenDir_);
 }

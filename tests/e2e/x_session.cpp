@@ -78,21 +78,23 @@ std::vector<std::string> VisibleWindowsOf(pid_t pid) {
 }
 
 std::optional<WindowGeometry> GeometryOf(const std::string& window) {
-  const std::optional<std::string> shell =
-      RunCommand("xdotool getwindowgeometry --shell " + window + " 2>/dev/null");
-  if (!shell) return std::nullopt;
+  // xwininfo gives the window's own area in screen coordinates, also when a window manager has
+  // put it inside a frame of its own (xdotool then reports the frame's corner).
+  const std::optional<std::string> info = RunCommand("xwininfo -id " + window + " 2>/dev/null");
+  if (!info) return std::nullopt;
   WindowGeometry g{};
   int found = 0;
-  std::istringstream lines(*shell);
+  std::istringstream lines(*info);
   for (std::string line; std::getline(lines, line);) {
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = line.substr(0, eq);
-    const int value = std::atoi(line.c_str() + eq + 1);
-    if (key == "X") g.x = value, ++found;
-    if (key == "Y") g.y = value, ++found;
-    if (key == "WIDTH") g.width = value, ++found;
-    if (key == "HEIGHT") g.height = value, ++found;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::string key = line.substr(0, colon);
+    key.erase(0, key.find_first_not_of(' '));
+    const int value = std::atoi(line.c_str() + colon + 1);
+    if (key == "Absolute upper-left X") g.x = value, ++found;
+    if (key == "Absolute upper-left Y") g.y = value, ++found;
+    if (key == "Width") g.width = value, ++found;
+    if (key == "Height") g.height = value, ++found;
   }
   if (found != 4) return std::nullopt;
   return g;
@@ -159,6 +161,10 @@ std::optional<Screenshot> ParsePpm(const std::optional<std::string>& ppm,
 
 std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs,
                                          const std::string& window) {
+  // The whole screen is read from the server's screen memory; `xwd -root` can show a window
+  // that was just mapped as black although the screen holds its picture.
+  const XServer* server = XServer::Current();
+  if (window.empty() && server) return ReadXwdFile(server->ScreenFile(), keepAs);
   const std::string source = window.empty() ? "-root" : "-id " + window;
   return ParsePpm(RunCommand("xwd " + source + " -silent 2>/dev/null | convert xwd:- ppm:-"),
                   keepAs);

@@ -44,8 +44,10 @@ class ChildProcess {
   int status_ = 0;
 };
 
+// A window's own area (inside any frame a window manager gives it), in screen coordinates.
 struct WindowGeometry {
   int x, y, width, height;
+  bool operator==(const WindowGeometry&) const = default;
 };
 
 // The visible top-level windows of the process `pid`, as xdotool finds them.
@@ -67,9 +69,9 @@ struct Screenshot {
   std::vector<Rgb> Pixels() const;
 };
 
-// Takes a screenshot of the display in DISPLAY, or of the window `window` alone when one is
-// given, and also keeps it as a PPM file at `keepAs`. Menus must be taken alone: the server's
-// picture of the whole screen shows them black.
+// Takes a screenshot of the display in DISPLAY, as its server's screen memory holds it, or of the
+// window `window` alone (its own image) when one is given, and also keeps it as a PPM file at
+// `keepAs`.
 std::optional<Screenshot> TakeScreenshot(const std::filesystem::path& keepAs,
                                          const std::string& window = "");
 // The picture in an XWD file, such as an Xvfb's screen memory, also kept as a PPM at `keepAs`.

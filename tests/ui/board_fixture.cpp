@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -180,4 +181,14 @@ QImage ExpectedPicture(char piece) {
 
 QImage CellOf(const QImage& image, int cell) {
   return image.copy(cell / 8 * 24, cell % 8 * 24, 24, 24).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage BoardTest::BoardOnScreen() const {
+  QCoreApplication::processEvents();
+  QWidget* frame = BoardWidget()->window();
+  const QPoint at = BoardWidget()->mapTo(frame, QPoint(0, 0));
+  return frame->screen()
+      ->grabWindow(frame->winId(), at.x(), at.y(), 192, 192)
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }

@@ -78,6 +78,10 @@ class BoardTest : public ScriptedBoxTest {
   void StartWindow();
 
   QWidget* BoardWidget() const { return WidgetOf(board_->GetHandle()); }
+  // The board as the screen shows it now: the pixels last put on the (offscreen) screen, not a
+  // fresh rendering of the window, so a cell that was never asked to repaint shows what it
+  // showed before. Waiting paint requests are dispatched first, as any message loop does.
+  QImage BoardOnScreen() const;
   Board& Cells() const { return Access::Cells(*board_); }
   int PieceCount() const { return Access::PieceCount(*board_); }
   // Puts `cells` on the board as the game in progress, with the piece count to match.

@@ -129,7 +129,8 @@ TEST_P(ResultTest, RecordsShowsAndStartsTheNextGame) {
     EXPECT_EQ(ReadResult(c.key), 1) << call.text;
     EXPECT_EQ(Counter(c.key), 1);
     EXPECT_EQ(Cells()[static_cast<std::size_t>(c.shownCell)], c.shownPiece);
-    const QImage shown = BoardWidget()->grab().toImage();
+    // What the screen shows while the box's loop runs.
+    const QImage shown = BoardOnScreen();
     EXPECT_EQ(CellOf(shown, c.shownCell), ExpectedPicture(c.shownPiece));
     EXPECT_EQ(HasFive(Cells()), std::string(c.text) != kDrawText);
   };
@@ -146,8 +147,12 @@ TEST_P(ResultTest, RecordsShowsAndStartsTheNextGame) {
     EXPECT_EQ(ReadResult(key), expected) << key;
     EXPECT_EQ(Counter(key), expected) << key;
   }
-  // The computer opened the first game, so the person opens this one: an empty board.
+  // The computer opened the first game, so the person opens this one: an empty board, on the
+  // screen too.
   EXPECT_EQ(CountPieces(Cells()), 0);
+  const QImage after = BoardOnScreen();
+  for (int cell = 0; cell < 64; ++cell)
+    EXPECT_EQ(CellOf(after, cell), ExpectedPicture(' ')) << "cell " << cell;
   EXPECT_EQ(PieceCount(), 0);
   EXPECT_FALSE(Access::Busy(*board_));
   EXPECT_FALSE(Access::GameOver(*board_));
@@ -247,7 +252,7 @@ TEST_F(BoardTest, PersonsPieceIsPaintedBeforeTheComputerThinksAndBusyClicksAreIg
     EXPECT_EQ(piece, 'W');
     EXPECT_EQ(pieceCount, 2);
     EXPECT_TRUE(Access::Busy(*board_));
-    EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::WaitCursor);
     // The pump has repainted exactly the person's cell, with the person's piece on it.
     EXPECT_FALSE(board_->painted.empty());
     if (!board_->painted.empty()) {
@@ -266,7 +271,7 @@ TEST_F(BoardTest, PersonsPieceIsPaintedBeforeTheComputerThinksAndBusyClicksAreIg
             With(With(With(BoardFromRows(std::string(64, '.')), 27, 'W'), 8, 'B'), 63, 'W'));
   EXPECT_EQ(PieceCount(), 3);
   EXPECT_FALSE(Access::Busy(*board_));
-  EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::ArrowCursor);
 }
 
 // New while a turn is being completed: once dispatched by the pump after the person's piece,
@@ -299,17 +304,19 @@ TEST_F(BoardTest, NewWhileBusyIsIgnored) {
   EXPECT_FALSE(Access::Busy(*board_));
 }
 
-// The computer's moves show the wait cursor on the main window: its opening move inside
-// NewGame (at start-up and after a result), and its reply that wins a game.
+// The computer's moves show the wait cursor on the main window's client area, the board, and
+// not on its menu bar: its opening move inside NewGame (at start-up and after a result), and its
+// reply that wins a game.
 TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   std::vector<Qt::CursorShape> during;
   UseChooser([&](char piece, char* board, int count, int depth) {
-    during.push_back(WidgetOf(frame_->GetHandle())->cursor().shape());
+    during.push_back(BoardWidget()->cursor().shape());
+    EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
     return ChooseMove(piece, board, count, depth);
   });
   StartWindow();
   ASSERT_EQ(during.size(), 1u);
-  EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::ArrowCursor);
 
   // The computer completes its column; the person opens the next game.
   SetPosition(kComputerWinsOnCell4);
@@ -317,7 +324,7 @@ TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   ASSERT_EQ(script_.boxes.size(), 1u);
   EXPECT_EQ(script_.boxes[0].text, kIWinText);
   EXPECT_EQ(during.size(), 2u);
-  EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::ArrowCursor);
 
   // The person wins; the computer opens the next game inside NewGame.
   SetPosition(kPersonWinsOnCell4);
@@ -325,7 +332,7 @@ TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   ASSERT_EQ(script_.boxes.size(), 2u);
   EXPECT_EQ(PieceCount(), 1);
   EXPECT_EQ(during, std::vector<Qt::CursorShape>(3, Qt::WaitCursor));
-  EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::ArrowCursor);
 }
 
 // Each run's window counts from 0 while the file's totals go on.

@@ -55,12 +55,14 @@ TEST_F(CommandsTest, StatisticsOpensOnTheBoardWindowsCounts) {
   std::string title;
   std::string sessionIWon;
   std::string totalIWon;
-  QRect geometry;
+  QRect frame;
+  QSize size;
   WhenModal([&](QWidget& dialog) {
     title = dialog.windowTitle().toStdString();
     sessionIWon = TextIn(dialog, 12);
     totalIWon = TextIn(dialog, 14);
-    geometry = dialog.geometry();
+    frame = dialog.frameGeometry();
+    size = dialog.size();
     dialog.close();
   });
   EXPECT_TRUE(frame_.RouteCommand(CM_STATISTICS));
@@ -68,7 +70,12 @@ TEST_F(CommandsTest, StatisticsOpensOnTheBoardWindowsCounts) {
   EXPECT_EQ(sessionIWon, "1");
   EXPECT_EQ(totalIWon, "8");
   const QPoint client = WidgetOf(board_.GetHandle())->mapToGlobal(QPoint(0, 0));
-  EXPECT_EQ(geometry, ExpectedPixels(5, 5, 135, 131).translated(client));
+  // The template places the dialog's whole window, caption and border included (the offscreen
+  // platform gives windows a frame of a few pixels); its size is that of the inner area.
+  const QRect expected = ExpectedPixels(5, 5, 135, 131).translated(client);
+  EXPECT_EQ(frame.topLeft(), expected.topLeft());
+  EXPECT_NE(frame.size(), size) << "no window frame to tell the two apart";
+  EXPECT_EQ(size, expected.size());
   EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }
 
@@ -78,12 +85,14 @@ TEST_F(CommandsTest, AboutOpensOverTheFrameWithTheVersionLine) {
     std::string title;
     std::string version;
     bool frameBlocked = false;
-    QRect geometry;
+    QRect frame;
+    QSize size;
     WhenModal([&](QWidget& dialog) {
       title = dialog.windowTitle().toStdString();
       version = TextIn(dialog, 0);
       frameBlocked = QApplication::activeModalWidget() == &dialog && dialog.isModal();
-      geometry = dialog.geometry();
+      frame = dialog.frameGeometry();
+      size = dialog.size();
       dialog.close();
     });
     EXPECT_TRUE(frame_.RouteCommand(CM_ABOUT));
@@ -91,6 +100,8 @@ TEST_F(CommandsTest, AboutOpensOverTheFrameWithTheVersionLine) {
     EXPECT_EQ(version, "Brisol Version 1.0");
     EXPECT_TRUE(frameBlocked);
     const QPoint client = WidgetOf(board_.GetHandle())->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(geometry, ExpectedPixels(12, 17, 204, 121).translated(client));
+    const QRect expected = ExpectedPixels(12, 17, 204, 121).translated(client);
+    EXPECT_EQ(frame.topLeft(), expected.topLeft());
+    EXPECT_EQ(size, expected.size());
   }
 }

@@ -1,0 +1,12 @@
+#pragma once
+// A frame without a sizing border keeps its size and its normal state, whoever asks otherwise:
+// a double click on the caption, a window manager's fullscreen key (IceWM's Alt+F11, xfwm4's,
+// KWin's), or another program's resize request, which some window managers (fluxbox, IceWM)
+// carry out although the window asked for one size only.
+
+class QWidget;
+
+// Keeps `frame` (or a dialog) at its fixed size (its minimum, which equals its maximum) and out of
+// the fullscreen state, out of the maximized state unless `maximizable`, and out of the minimized
+// state unless `minimizable`.
+void KeepFrameFixed(QWidget& frame, bool maximizable, bool minimizable = true);
