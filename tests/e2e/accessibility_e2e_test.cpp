@@ -9,36 +9,20 @@
 #include <fstream>
 #include <iostream>
 
-#include "accessibility_bus.h"
-#include "atspi_client.h"
-#include "game_fixture.h"
+#include "accessible_end_to_end.h"
 
 namespace {
 
 // What the cell of `board` (as the screen shows it) is called: "column 4, row 4: green ring".
 std::string CellName(const std::string& board, int cell);
 
-class AccessibleGame : public GameEndToEnd {
+class AccessibleGame : public AccessibleEndToEnd {
  protected:
-  AccessibleGame() : GameEndToEnd("brisol-a11y-e2e") {}
-
-  static void SetUpTestSuite() {
-    GameEndToEnd::SetUpTestSuite();
-    bus_ = new AccessibilityBus;
-    if (bus_->Running()) client_ = new AtspiClient;
-  }
-
-  static void TearDownTestSuite() {
-    delete client_;
-    client_ = nullptr;
-    delete bus_;
-    bus_ = nullptr;
-    GameEndToEnd::TearDownTestSuite();
-  }
+  AccessibleGame() : AccessibleEndToEnd("brisol-a11y-e2e") {}
 
   void SetUp() override {
-    GameEndToEnd::SetUp();
-    ASSERT_TRUE(client_) << "no accessibility bus";
+    AccessibleEndToEnd::SetUp();
+    if (HasFatalFailure()) return;
     client_->ClearEvents();
     eventsRead_ = 0;
   }
@@ -118,15 +102,10 @@ class AccessibleGame : public GameEndToEnd {
     return board;
   }
 
-  static AccessibilityBus* bus_;
-  static AtspiClient* client_;
   Accessible application_;
   Accessible table_;
   std::size_t eventsRead_ = 0;
 };
-
-AccessibilityBus* AccessibleGame::bus_ = nullptr;
-AtspiClient* AccessibleGame::client_ = nullptr;
 
 int Count(const std::string& board, char piece) {
   return static_cast<int>(std::count(board.begin(), board.end(), piece));

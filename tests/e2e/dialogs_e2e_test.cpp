@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dialog_units.h"
 #include "game_fixture.h"
 
 namespace {
@@ -20,18 +21,6 @@ std::vector<int> HarmlessCells() {
   for (int column : {0, 2, 4, 6})
     for (int row : {0, 1, 3, 4, 6, 7}) cells.push_back(column * 8 + row);
   return cells;
-}
-
-// Windows' rounding of a dialog unit: number * base / units, to the nearest pixel.
-int MulDiv(int number, int base, int units) {
-  return (number * base + units / 2) / units;
-}
-
-// The base unit that turns `dlu` units into `pixels`; 0 when none does.
-int BaseUnitFor(int dlu, int pixels, int units) {
-  for (int base = 1; base < 64; ++base)
-    if (MulDiv(dlu, base, units) == pixels) return base;
-  return 0;
 }
 
 struct Area {

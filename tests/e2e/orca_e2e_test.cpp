@@ -11,9 +11,7 @@
 #include <iostream>
 #include <regex>
 
-#include "accessibility_bus.h"
-#include "atspi_client.h"
-#include "game_fixture.h"
+#include "accessible_end_to_end.h"
 
 namespace {
 
@@ -28,27 +26,13 @@ std::vector<std::string> Utterances(const std::filesystem::path& log) {
   return spoken;
 }
 
-class OrcaEndToEnd : public GameEndToEnd {
+class OrcaEndToEnd : public AccessibleEndToEnd {
  protected:
-  OrcaEndToEnd() : GameEndToEnd("brisol-orca-e2e") {}
-
-  static void SetUpTestSuite() {
-    GameEndToEnd::SetUpTestSuite();
-    bus_ = new AccessibilityBus;
-    if (bus_->Running()) client_ = new AtspiClient;
-  }
-
-  static void TearDownTestSuite() {
-    delete client_;
-    client_ = nullptr;
-    delete bus_;
-    bus_ = nullptr;
-    GameEndToEnd::TearDownTestSuite();
-  }
+  OrcaEndToEnd() : AccessibleEndToEnd("brisol-orca-e2e") {}
 
   void SetUp() override {
-    GameEndToEnd::SetUp();
-    ASSERT_TRUE(client_) << "no accessibility bus";
+    AccessibleEndToEnd::SetUp();
+    if (HasFatalFailure()) return;
     if (!RunCommand("command -v orca >/dev/null")) GTEST_SKIP() << "Orca is not installed";
     // Orca runs once per user and would not start beside another one.
     if (RunCommand("pgrep -u \"$(id -u)\" -x orca >/dev/null"))
@@ -103,14 +87,9 @@ class OrcaEndToEnd : public GameEndToEnd {
     client_->WaitFor([] { return false; }, 1500ms);
   }
 
-  static AccessibilityBus* bus_;
-  static AtspiClient* client_;
   std::unique_ptr<ChildProcess> orca_;
   std::filesystem::path log_;
 };
-
-AccessibilityBus* OrcaEndToEnd::bus_ = nullptr;
-AtspiClient* OrcaEndToEnd::client_ = nullptr;
 
 // Where `wanted` stands in `spoken` from `from` on; spoken.size() when it does not.
 std::size_t Find(const std::vector<std::string>& spoken, std::size_t from,

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "dialog_units.h"
 #include "game_fixture.h"
 #include "window_manager.h"
 #include "x_cursor.h"
@@ -19,18 +20,6 @@ std::string OnlyRingOn27() {
   std::string board(64, ' ');
   board[27] = 'W';
   return board;
-}
-
-// Windows' rounding of a dialog unit: number * base / units, to the nearest pixel.
-int MulDiv(int number, int base, int units) {
-  return (number * base + units / 2) / units;
-}
-
-// The base unit that turns `dlu` units into `pixels`; 0 when none does.
-int BaseUnitFor(int dlu, int pixels, int units) {
-  for (int base = 1; base < 64; ++base)
-    if (MulDiv(dlu, base, units) == pixels) return base;
-  return 0;
 }
 
 struct Rect {
