@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
 # Makes the Wine prefix the Windows build's tests and benchmark run in, at the directory given
-# (it must not exist yet, or it is kept as it is):
-#   scripts/wine-prefix.sh DIR
+# (one that exists already is kept as it is):
+#   scripts/wine-prefix.sh [--no-display] DIR
+# With --no-display the prefix uses Wine's null display driver: windows exist and take messages
+# without any X server, as the unit tests want them.
 # Mono and Gecko are never looked for, so nothing reaches the network; Wine's own fonts are put
 # in the prefix's font folder, so dialog sizes do not depend on the fonts the machine happens to
 # have; and with no window manager Wine places and focuses its windows itself.
 set -euo pipefail
-prefix=${1:?usage: wine-prefix.sh DIR}
+display=x11
+if [ "${1:-}" = --no-display ]; then
+  display=null
+  shift
+fi
+prefix=${1:?usage: wine-prefix.sh [--no-display] DIR}
 [ -f "$prefix/system.reg" ] && exit 0
 
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 tmp=$prefix.tmp.$$
 rm -rf "$tmp"
 mkdir -p "$(dirname "$prefix")"
+unset DISPLAY
 WINEPREFIX=$tmp wineboot -u >/dev/null 2>&1
 WINEPREFIX=$tmp wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 WINEPREFIX=$tmp wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+if [ $display = null ]; then
+  WINEPREFIX=$tmp wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+fi
 WINEPREFIX=$tmp wineserver -w
 mkdir -p "$tmp/drive_c/windows/Fonts"
 cp /usr/share/wine/fonts/* "$tmp/drive_c/windows/Fonts/" 2>/dev/null || true
