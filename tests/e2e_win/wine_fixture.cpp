@@ -1,0 +1,261 @@
+#include "wine_fixture.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+
+// Where the pointer rests between clicks: away from where the window and its menus go.
+const std::string kPointerRest = "mousemove 639 479";
+
+std::string WineEnvironment() {
+  return std::string("WINEPREFIX=") + BRISOL_E2E_WINEPREFIX +
+         " WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='";
+}
+
+bool Dark(const Rgb& p) {
+  return p.r < 96 && p.g < 96 && p.b < 96;
+}
+
+// A PPM (P6) picture as convert writes it.
+std::optional<Screenshot> ParsePpm(const std::string& ppm) {
+  std::istringstream in(ppm);
+  std::string magic;
+  in >> magic;
+  if (magic != "P6") return std::nullopt;
+  Screenshot shot;
+  int maxValue = 0;
+  for (int* value : {&shot.width, &shot.height, &maxValue}) {
+    while (in >> std::ws && in.peek() == '#') in.ignore(1 << 16, '\n');
+    in >> *value;
+  }
+  if (!in || maxValue != 255) return std::nullopt;
+  in.get();
+  const std::size_t size = static_cast<std::size_t>(shot.width) * shot.height * 3;
+  shot.rgb.resize(size);
+  in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(size));
+  if (static_cast<std::size_t>(in.gcount()) != size) return std::nullopt;
+  return shot;
+}
+
+}  // namespace
+
+std::string IniValue(const std::filesystem::path& file, const std::string& section,
+                     const std::string& key) {
+  std::ifstream in(file);
+  std::string current;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[')
+      current = line.substr(1, line.find(']') - 1);
+    else if (current == section && line.rfind(key + "=", 0) == 0)
+      return line.substr(key.size() + 1);
+  }
+  return "";
+}
+
+std::vector<Rgb> RegionOf(const Screenshot& shot, const Area& area) {
+  std::vector<Rgb> pixels;
+  for (int y = area.y; y < area.y + area.height; ++y)
+    for (int x = area.x; x < area.x + area.width; ++x) pixels.push_back(shot.At(x, y));
+  return pixels;
+}
+
+std::vector<Area> InkBands(const Screenshot& shot, const Area& area,
+                           std::vector<std::pair<int, int>>* inkColumns) {
+  std::vector<Area> bands;
+  int first = -1, last = -1;
+  for (int y = area.y; y <= area.y + area.height; ++y) {
+    bool ink = false;
+    for (int x = area.x; y < area.y + area.height && x < area.x + area.width; ++x) {
+      if (!Dark(shot.At(x, y))) continue;
+      ink = true;
+      first = first < 0 ? x : std::min(first, x);
+      last = std::max(last, x);
+    }
+    if (ink && (bands.empty() || bands.back().height > 0)) bands.push_back({area.x, y, 1, 0});
+    if (ink) continue;
+    if (!bands.empty() && bands.back().height == 0) {
+      bands.back().height = y - bands.back().y;
+      if (inkColumns) inkColumns->push_back({first, last});
+    }
+    first = last = -1;
+  }
+  return bands;
+}
+
+void WineEndToEnd::SetUp() {
+  std::string dir = "/tmp/brisol-wine-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  runDir_ = dir;
+  std::filesystem::create_directories(runDir_ / "screenshots");
+  std::filesystem::create_directories(runDir_ / "screen");
+  // An Xvfb of the case's own, on a display number it picks, with its screen in a file.
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  xvfb_ = fork();
+  if (xvfb_ == 0) {
+    close(pipeFds[0]);
+    const std::string fd = std::to_string(pipeFds[1]);
+    const std::string fbdir = (runDir_ / "screen").string();
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
+           "tcp", "-noreset", "-fbdir", fbdir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  char number[16] = {};
+  const ssize_t got = read(pipeFds[0], number, sizeof number - 1);
+  close(pipeFds[0]);
+  ASSERT_GT(got, 0) << "Xvfb did not start";
+  std::string display(number);
+  display = ":" + display.substr(0, display.find('\n'));
+  setenv("DISPLAY", display.c_str(), 1);
+  // A clean start: no profile from an earlier case, a wineserver session on this display.
+  std::filesystem::remove(ProfileFile());
+  RunCommand(WineEnvironment() + " wineserver -k 2>/dev/null");
+  // Wine's own processes start with the session's first program; one with no output starts
+  // them here, so they hold no output of the case open and the game's start is the game's own.
+  RunCommand(WineEnvironment() + " wineserver -p </dev/null >/dev/null 2>&1");
+  RunCommand(WineEnvironment() + " " BRISOL_WINE " cmd.exe /c exit </dev/null >/dev/null 2>&1");
+  RunCommand("xdotool " + kPointerRest);
+}
+
+void WineEndToEnd::TearDown() {
+  game_.reset();
+  RunCommand(WineEnvironment() + " wineserver -k 2>/dev/null");
+  if (xvfb_ > 0) {
+    kill(xvfb_, SIGTERM);
+    waitpid(xvfb_, nullptr, 0);
+  }
+  unsetenv("DISPLAY");
+  if (HasFailure())
+    std::cout << "Screenshots of this run are kept in " << (runDir_ / "screenshots") << "\n";
+  else
+    std::filesystem::remove_all(runDir_);
+}
+
+std::filesystem::path WineEndToEnd::ProfileFile() const {
+  const char* user = std::getenv("USER");
+  std::string name = user && *user ? user : "";
+  if (name.empty()) name = RunCommand("id -un").value_or("");
+  while (!name.empty() && name.back() == '\n') name.pop_back();
+  return std::filesystem::path(BRISOL_E2E_WINEPREFIX) / "drive_c" / "users" / name / "AppData" /
+         "Roaming" / "BRISOL.INI";
+}
+
+void WineEndToEnd::Start() {
+  game_ = std::make_unique<ChildProcess>(
+      BRISOL_WINE,
+      std::vector<std::string>{std::string("WINEPREFIX=") + BRISOL_E2E_WINEPREFIX, "WINEDEBUG=-all",
+                               "WINEDLLOVERRIDES=mscoree,mshtml="},
+      std::vector<std::string>{BRISOL_EXE});
+  const bool shown = PollUntil(
+      [&] {
+        for (const std::string& w : VisibleWindowsOf(game_->Pid())) {
+          const std::optional<WindowGeometry> g = GeometryOf(w);
+          if (g && NameOf(w) == "Brisol") {
+            window_ = w;
+            geometry_ = *g;
+            return true;
+          }
+        }
+        return false;
+      },
+      30s);
+  ASSERT_TRUE(shown) << "no window titled Brisol appeared";
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+}
+
+std::optional<Screenshot> WineEndToEnd::Shot(const std::string& label) {
+  const std::optional<std::string> ppm =
+      RunCommand("convert xwd:" + (runDir_ / "screen" / "Xvfb_screen0").string() + " ppm:-");
+  if (!ppm) return std::nullopt;
+  char name[64];
+  std::snprintf(name, sizeof name, "%02d-%s.ppm", ++shots_, label.c_str());
+  std::ofstream(runDir_ / "screenshots" / name, std::ios::binary) << *ppm;
+  return ParsePpm(*ppm);
+}
+
+std::optional<Screenshot> WineEndToEnd::ShotOf(const std::string& window,
+                                               const std::string& label) {
+  const std::optional<WindowGeometry> g = GeometryOf(window);
+  const std::optional<Screenshot> screen = Shot(label);
+  if (!g || !screen || g->x < 0 || g->y < 0 || g->x + g->width > screen->width ||
+      g->y + g->height > screen->height)
+    return std::nullopt;
+  Screenshot part;
+  part.width = g->width;
+  part.height = g->height;
+  for (const Rgb& p : RegionOf(*screen, {g->x, g->y, g->width, g->height})) {
+    part.rgb.insert(part.rgb.end(), {p.r, p.g, p.b});
+  }
+  return part;
+}
+
+std::string WineEndToEnd::ReadBoard(const std::string& label) {
+  const std::optional<Screenshot> shot = Shot(label);
+  if (!shot) return "no screenshot";
+  // The border is as wide at the bottom as at the sides.
+  const int border = (geometry_.width - kBoardSide) / 2;
+  const int left = geometry_.x + border;
+  const int top = geometry_.y + geometry_.height - border - kBoardSide;
+  std::string board(64, ' ');
+  for (int cell = 0; cell < 64; ++cell) {
+    const int x = left + cell / 8 * kCell;
+    const int y = top + cell % 8 * kCell;
+    if (shot->At(x + 12, y + 12) == kRed) board[cell] = 'B';
+    if (shot->At(x + 5, y + 12) == kGreen) board[cell] = 'W';
+  }
+  return board;
+}
+
+std::string WineEndToEnd::WaitForBoard(const std::function<bool(const std::string&)>& wanted,
+                                       const std::string& label) {
+  std::string board;
+  PollUntil([&] { return wanted(board = ReadBoard(label)); }, 15s);
+  return board;
+}
+
+void WineEndToEnd::ClickCell(int cell) {
+  const int border = (geometry_.width - kBoardSide) / 2;
+  const int x = geometry_.x + border + cell / 8 * kCell + 12;
+  const int y = geometry_.y + geometry_.height - border - kBoardSide + cell % 8 * kCell + 12;
+  ASSERT_TRUE(RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                         " click 1 " + kPointerRest));
+}
+
+void WineEndToEnd::Keys(const std::string& keys) {
+  ASSERT_TRUE(RunCommand("xdotool key --delay 60 " + keys));
+}
+
+std::vector<std::string> WineEndToEnd::OtherWindows() {
+  std::vector<std::string> windows = VisibleWindowsOf(game_->Pid());
+  std::erase(windows, window_);
+  return windows;
+}
+
+std::optional<std::string> WineEndToEnd::WaitForOtherWindow(const std::string& name) {
+  std::optional<std::string> found;
+  PollUntil(
+      [&] {
+        for (const std::string& w : OtherWindows())
+          if (name.empty() || NameOf(w) == name) found = w;
+        return found.has_value();
+      },
+      10s);
+  return found;
+}
+
+bool WineEndToEnd::WaitForNoOtherWindow() {
+  return PollUntil([&] { return OtherWindows().empty(); }, 10s);
+}
