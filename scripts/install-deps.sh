@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   llvm clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-apps x11-utils
+  # The Windows build: the cross compiler, and Wine with its fonts to run its tests.
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Brisol and runs the whole test suite twice: once as built for
 # use (gcc), once built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, where the
-# fuzz targets also run for a bounded number of inputs.
+# fuzz targets also run for a bounded number of inputs. Then the Windows build, cross-compiled
+# with MinGW-w64, runs its tests through Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,3 +27,9 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-san -j "$jobs"
 echo "== tests (clang, ASan + UBSan, fuzzers)"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
+
+echo "== build (Windows, MinGW-w64)"
+cmake -S . -B build-win -G Ninja --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-win -j "$jobs"
+echo "== tests (Windows, through Wine)"
+ctest --test-dir build-win --output-on-failure -j "$jobs"
