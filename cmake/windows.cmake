@@ -5,6 +5,7 @@ find_program(BRISOL_WINE_PROGRAM NAMES wine PATHS /usr/bin NO_CMAKE_FIND_ROOT_PA
 
 # The end-to-end cases and the benchmark run on the build machine, so they are a project of
 # their own, built with its compilers; its tests are registered with this tree's ctest below.
+# Both run the executable as the zip ships it, stripped of its debugging information.
 if(BRISOL_TESTS AND BRISOL_WINE_PROGRAM)
   include(ExternalProject)
   set(BRISOL_E2E_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix-e2e)
@@ -13,13 +14,13 @@ if(BRISOL_TESTS AND BRISOL_WINE_PROGRAM)
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/host
     BINARY_DIR ${host_dir}
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOL_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-               -DBRISOL_EXE=$<TARGET_FILE:brisol> -DBRISOL_WINE=${BRISOL_WINE_PROGRAM}
+               -DBRISOL_EXE=${CMAKE_BINARY_DIR}/brisol-${PROJECT_VERSION}-win64/brisol.exe -DBRISOL_WINE=${BRISOL_WINE_PROGRAM}
                -DBRISOL_E2E_WINEPREFIX=${BRISOL_E2E_WINEPREFIX}
                -DBRISOL_FLOOR_EXE=${CMAKE_BINARY_DIR}/bench/startup_win/startup_floor_win.exe
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${host_dir}/e2e_win/brisol_wine_e2e_test)
-  add_dependencies(brisol_host_tools brisol)
+  add_dependencies(brisol_host_tools zip)
 
   # The prefix with Wine's X11 driver, made once for the tree, then one case at a time, each
   # with an Xvfb and a wineserver session of its own.
@@ -38,7 +39,7 @@ if(BRISOL_TESTS AND BRISOL_WINE_PROGRAM)
 endif()
 
 # The start-up benchmark's floor: a bare Win32 program with the same two menus.
-if(BRISOL_BENCH AND EXISTS ${PROJECT_SOURCE_DIR}/bench/startup_win/floor.cpp)
+if(BRISOL_BENCH)
   add_executable(startup_floor_win ${PROJECT_SOURCE_DIR}/bench/startup_win/floor.cpp)
   set_target_properties(startup_floor_win PROPERTIES
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/startup_win)

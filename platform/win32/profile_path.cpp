@@ -13,14 +13,36 @@ bool IsAbsolute(const std::wstring& path) {
   return path.size() >= 2 && path[0] == L'\\' && path[1] == L'\\';
 }
 
+// The folder the shell knows as the user's roaming application data. The shell is loaded only
+// when this is asked, which is rarely (%APPDATA% is set for every user's process): linked in, the
+// shell and COM libraries would cost every start of the program a good part of its time.
+std::wstring KnownRoamingAppData() {
+  using GetKnownFolder = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
+  using FreeTaskMemory = void(WINAPI*)(LPVOID);
+  HMODULE shell = LoadLibraryW(L"shell32.dll");
+  HMODULE com = LoadLibraryW(L"ole32.dll");
+  const auto getKnownFolder = shell ? reinterpret_cast<GetKnownFolder>(reinterpret_cast<void*>(
+                                          GetProcAddress(shell, "SHGetKnownFolderPath")))
+                                    : nullptr;
+  const auto freeTaskMemory = com ? reinterpret_cast<FreeTaskMemory>(reinterpret_cast<void*>(
+                                        GetProcAddress(com, "CoTaskMemFree")))
+                                  : nullptr;
+  std::wstring folder;
+  PWSTR known = nullptr;
+  if (getKnownFolder && freeTaskMemory &&
+      SUCCEEDED(getKnownFolder(FOLDERID_RoamingAppData, 0, nullptr, &known)) && known) {
+    folder = known;
+  }
+  if (known && freeTaskMemory) freeTaskMemory(known);
+  if (com) FreeLibrary(com);
+  if (shell) FreeLibrary(shell);
+  return folder;
+}
+
 std::wstring RoamingAppData() {
   const wchar_t* variable = _wgetenv(L"APPDATA");
   if (variable && IsAbsolute(variable)) return variable;
-  PWSTR known = nullptr;
-  std::wstring folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known)) && known)
-    folder = known;
-  CoTaskMemFree(known);
+  const std::wstring folder = KnownRoamingAppData();
   return IsAbsolute(folder) ? folder : std::wstring();
 }
 
