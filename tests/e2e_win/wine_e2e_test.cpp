@@ -57,7 +57,11 @@ TEST_F(BrisolUnderWine, ExpertChosenFromTheMenuIsSavedAndKeptForTheNextStart) {
             const std::optional<Screenshot> shot = ShotOf(*popup, label);
             picture =
                 shot ? RegionOf(*shot, {0, 0, shot->width, shot->height}) : std::vector<Rgb>{};
-            return !picture.empty() && picture == previous;
+            // A popup is mapped before it is painted, black until then.
+            const bool painted = std::any_of(picture.begin(), picture.end(), [](const Rgb& p) {
+              return p != Rgb{0, 0, 0};
+            });
+            return painted && picture == previous;
           },
           10s);
     }
