@@ -174,6 +174,11 @@ void WineEndToEnd::Start() {
       30s);
   ASSERT_TRUE(shown) << "no window titled Brisol appeared";
   ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+  // The window shows before the program reads its input: once the opening ring is painted, the
+  // message loop runs and keys typed now are not lost.
+  const std::string board =
+      WaitForBoard([](const std::string& b) { return b.find('W') != std::string::npos; }, "start");
+  ASSERT_NE(board.find('W'), std::string::npos) << "the opening ring was never painted";
 }
 
 std::optional<Screenshot> WineEndToEnd::Shot(const std::string& label) {

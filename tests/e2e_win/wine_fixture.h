@@ -42,7 +42,8 @@ class WineEndToEnd : public ::testing::Test {
   // Where the game keeps BRISOL.INI: %APPDATA% of the prefix's user.
   std::filesystem::path ProfileFile() const;
 
-  // Starts brisol.exe under Wine and waits for its window titled "Brisol".
+  // Starts brisol.exe under Wine and waits for its window titled "Brisol" to show the opening
+  // ring.
   void Start();
 
   // The whole screen as its memory holds it, kept in the run's screenshots under `label`.
