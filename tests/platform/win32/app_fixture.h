@@ -13,6 +13,15 @@
 // Windows' headers after the program's, as in the backend.
 #include "platform/win32/win32.h"
 
+// Ends a message loop that nothing else ends, with the code 99, after two seconds: a run the
+// program fails to end makes its case fail instead of hanging.
+inline void QuitIfStillRunning() {
+  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    PostQuitMessage(99);
+  });
+}
+
 class TTestApp : public TApp {
  public:
   using TApp::InitMainWindow;

@@ -31,6 +31,14 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   const std::function<void(HWND)> step = std::move(inspect);
   step(dialog);
+  // A dialog the step should have ended but did not ends with -2 a little later, so the case
+  // fails instead of hanging.
+  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR stuck, DWORD) {
+    KillTimer(nullptr, stuck);
+    HWND still = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&still));
+    if (still) EndDialog(still, -2);
+  });
 }
 
 // Runs `execute` (which shows a modal dialog) with `step` called on the dialog once it shows.

@@ -167,6 +167,7 @@ TEST_F(WindowsApp, TheCellPicturesTakeTheDesktopsFaceColour) {
 
 TEST_F(WindowsApp, ExitEndsTheRunWithStatusZeroAndHidesTheFrame) {
   PostMessageW(frame_, WM_COMMAND, CM_APPEXIT, 0);
+  QuitIfStillRunning();
   EXPECT_EQ(app_->Run(), 0);
   EXPECT_FALSE(IsWindowVisible(frame_));
 }
@@ -174,6 +175,7 @@ TEST_F(WindowsApp, ExitEndsTheRunWithStatusZeroAndHidesTheFrame) {
 // A quit asked for before the loop runs ends it as soon as it starts.
 TEST_F(WindowsApp, AQuitAskedForBeforeTheRunEndsItAtOnce) {
   app_->PostQuitMessage(3);
+  QuitIfStillRunning();
   EXPECT_EQ(app_->Run(), 3);
 }
 
