@@ -8,19 +8,6 @@
 // Windows needs no toolkit started: the window classes register themselves on first use.
 struct TApplication::TToolkit {};
 
-namespace {
-
-// The show state the process was started with (a shortcut set to "Minimized", say), or
-// SW_SHOWDEFAULT when it was given none.
-int StartupShowState() {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  GetStartupInfoW(&startup);
-  return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
-}
-
-}  // namespace
-
 TApplication* GetApplicationObject() {
   return dynamic_cast<TApplication*>(::Module);
 }
@@ -41,7 +28,6 @@ TApplication::TApplication(const char* name, TModule*& gModule)
 TApplication::TApplication(const char* name, ResourceBytes image, std::string fileName,
                            TModule*& gModule)
     : TModule(image, std::move(fileName)), name_(name ? name : ""), gModule_(gModule) {
-  nCmdShow = StartupShowState();
   // A quit asked for by an earlier application object that never ran is not this one's.
   DiscardPendingQuit();
   gModule_ = this;

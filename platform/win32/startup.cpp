@@ -1,5 +1,5 @@
 // The process's entry: the program's main function with the process's arguments. The show state
-// the main window starts with comes from the process's start-up information.
+// the main window starts with is the application object's SW_SHOWDEFAULT.
 #include "platform/startup.h"
 
 int main(int argc, char* argv[]) {
