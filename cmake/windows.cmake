@@ -62,6 +62,6 @@ add_custom_command(OUTPUT ${zip_file}
                    COMMAND ${CMAKE_COMMAND} -E tar cf ${zip_file} --format=zip
                            brisol-${PROJECT_VERSION}-win64
                    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                   DEPENDS brisol ${PROJECT_SOURCE_DIR}/res/windows/README.txt
+                   DEPENDS $<TARGET_FILE:brisol> ${PROJECT_SOURCE_DIR}/res/windows/README.txt
                    COMMENT "Packing brisol-${PROJECT_VERSION}-win64.zip")
 add_custom_target(zip DEPENDS ${zip_file})
