@@ -100,9 +100,28 @@ void WineEndToEnd::SetUp() {
   runDir_ = dir;
   std::filesystem::create_directories(runDir_ / "screenshots");
   std::filesystem::create_directories(runDir_ / "screen");
-  // An Xvfb of the case's own, on a display number it picks, with its screen in a file.
+  // An Xvfb of the case's own, on a display number it picks, with its screen in a file. Other
+  // X servers on the machine may start and stop meanwhile; a server whose display does not
+  // answer is replaced.
+  bool answering = false;
+  for (int attempt = 0; attempt < 3 && !answering; ++attempt) {
+    StopXvfb();
+    answering = StartXvfb() && RunCommand("xdotool getdisplaygeometry >/dev/null 2>&1");
+  }
+  ASSERT_TRUE(answering) << "Xvfb did not start";
+  // A clean start: no profile from an earlier case, a wineserver session on this display.
+  std::filesystem::remove(ProfileFile());
+  RunCommand(WineEnvironment() + " wineserver -k 2>/dev/null");
+  // Wine's own processes start with the session's first program; one with no output starts
+  // them here, so they hold no output of the case open and the game's start is the game's own.
+  RunCommand(WineEnvironment() + " wineserver -p </dev/null >/dev/null 2>&1");
+  RunCommand(WineEnvironment() + " " BRISOL_WINE " cmd.exe /c exit </dev/null >/dev/null 2>&1");
+  RunCommand("xdotool " + kPointerRest);
+}
+
+bool WineEndToEnd::StartXvfb() {
   int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
+  if (pipe(pipeFds) != 0) return false;
   xvfb_ = fork();
   if (xvfb_ == 0) {
     close(pipeFds[0]);
@@ -116,28 +135,26 @@ void WineEndToEnd::SetUp() {
   char number[16] = {};
   const ssize_t got = read(pipeFds[0], number, sizeof number - 1);
   close(pipeFds[0]);
-  ASSERT_GT(got, 0) << "Xvfb did not start";
+  if (got <= 0) return false;
   std::string display(number);
   display = ":" + display.substr(0, display.find('\n'));
   setenv("DISPLAY", display.c_str(), 1);
-  // A clean start: no profile from an earlier case, a wineserver session on this display.
-  std::filesystem::remove(ProfileFile());
-  RunCommand(WineEnvironment() + " wineserver -k 2>/dev/null");
-  // Wine's own processes start with the session's first program; one with no output starts
-  // them here, so they hold no output of the case open and the game's start is the game's own.
-  RunCommand(WineEnvironment() + " wineserver -p </dev/null >/dev/null 2>&1");
-  RunCommand(WineEnvironment() + " " BRISOL_WINE " cmd.exe /c exit </dev/null >/dev/null 2>&1");
-  RunCommand("xdotool " + kPointerRest);
+  return true;
+}
+
+void WineEndToEnd::StopXvfb() {
+  if (xvfb_ > 0) {
+    kill(xvfb_, SIGTERM);
+    waitpid(xvfb_, nullptr, 0);
+  }
+  xvfb_ = -1;
+  unsetenv("DISPLAY");
 }
 
 void WineEndToEnd::TearDown() {
   game_.reset();
   RunCommand(WineEnvironment() + " wineserver -k 2>/dev/null");
-  if (xvfb_ > 0) {
-    kill(xvfb_, SIGTERM);
-    waitpid(xvfb_, nullptr, 0);
-  }
-  unsetenv("DISPLAY");
+  StopXvfb();
   if (HasFailure())
     std::cout << "Screenshots of this run are kept in " << (runDir_ / "screenshots") << "\n";
   else

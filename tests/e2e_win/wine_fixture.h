@@ -73,6 +73,10 @@ class WineEndToEnd : public ::testing::Test {
   std::filesystem::path runDir_;
 
  private:
+  // Starts the case's Xvfb and sets DISPLAY to it; false when it reports no display.
+  bool StartXvfb();
+  void StopXvfb();
+
   pid_t xvfb_ = -1;
   int shots_ = 0;
 };
