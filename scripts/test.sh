@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting of the C++ code, builds the Debian package and checks it with lintian, then builds
-# Brisol and runs the whole test suite twice: once as built for use (gcc), with the package
-# unpacked into a scratch root (never installed on this machine) so that its files and its
-# executable are tested too, and once built by clang with AddressSanitizer and
-# UndefinedBehaviorSanitizer, where the fuzz targets also run for a bounded number of inputs.
+# Installs what is missing, checks the formatting of the C++ code, builds the Debian package and
+# checks it with lintian, then builds Brisol and runs the whole test suite: once as built for use
+# (gcc), with the package unpacked into a scratch root (never installed on this machine) so that
+# its files and its executable are tested too; once built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, where the fuzz targets also run for a bounded number of inputs;
+# and once cross-compiled for Windows with MinGW-w64, its tests run through Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,3 +42,9 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-san -j "$jobs"
 echo "== tests (clang, ASan + UBSan, fuzzers)"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
+
+echo "== build (Windows, MinGW-w64)"
+cmake -S . -B build-win -G Ninja --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-win -j "$jobs"
+echo "== tests (Windows, through Wine)"
+ctest --test-dir build-win --output-on-failure -j "$jobs"

@@ -1,12 +1,5 @@
 #include "platform/module.h"
 
-#include "platform/core/utf8.h"
-
-#include <cstring>
-
-#include "platform/core/utf16.h"
-#include "platform/winres/string_table.h"
-
 TModule* Module = nullptr;
 
 TModule::TModule(ResourceBytes image, std::string fileName)
@@ -16,26 +9,4 @@ TModule::~TModule() = default;
 
 std::optional<ResourceBytes> TModule::FindResource(std::uint16_t type, std::uint16_t id) const {
   return FindResourceInImage(image_, type, id);
-}
-
-int TModule::LoadString(unsigned id, char* buffer, int maxChars) const {
-  if (buffer == nullptr || maxChars < 1) return 0;
-  buffer[0] = '\0';
-  const std::optional<std::uint16_t> blockId = StringBlockId(id);
-  if (!blockId) return 0;
-  const std::optional<ResourceBytes> block = FindResource(RT_STRING, *blockId);
-  if (!block) return 0;
-  const std::optional<std::u16string> text = FindStringInBlock(*block, id);
-  if (!text) return 0;
-  const std::string narrow = Utf16ToUtf8(*text);
-  const std::size_t length = Utf8PrefixLength(narrow, static_cast<std::size_t>(maxChars) - 1);
-  std::memcpy(buffer, narrow.data(), length);
-  buffer[length] = '\0';
-  return static_cast<int>(length);
-}
-
-std::string TModule::LoadString(unsigned id) const {
-  char buffer[kStringLimit + 1];
-  const int length = LoadString(id, buffer, kStringLimit + 1);
-  return std::string(buffer, static_cast<std::size_t>(length));
 }

@@ -1,0 +1,68 @@
+#pragma once
+// Windows' own headers, for the backend's sources only. Include it after the API headers: the
+// system constants the API's windef.h defines come again here with the same values, and inside
+// the system's headers the second definition passes without a warning. The macros that would
+// rename the API's members (MessageBox, LoadString, FindResource) are taken back out.
+//
+// No file that includes it may include platform/system_metrics.h or platform/version_info.h:
+// those declare functions of the system's names with the program's own types.
+
+#include "platform/windef.h"
+
+#include <windows.h>
+#include <windowsx.h>
+
+// windows.h makes the cursor and resource type numbers resource-name pointers; the API's
+// functions take them as the numbers windef.h gives.
+#undef IDC_ARROW
+#define IDC_ARROW 32512
+#undef IDC_WAIT
+#define IDC_WAIT 32514
+#undef RT_BITMAP
+#define RT_BITMAP 2
+#undef RT_ICON
+#define RT_ICON 3
+#undef RT_MENU
+#define RT_MENU 4
+#undef RT_DIALOG
+#define RT_DIALOG 5
+#undef RT_STRING
+#define RT_STRING 6
+#undef RT_ACCELERATOR
+#define RT_ACCELERATOR 9
+#undef RT_GROUP_ICON
+#define RT_GROUP_ICON 14
+#undef RT_VERSION
+#define RT_VERSION 16
+
+#undef MessageBox
+#undef LoadString
+#undef FindResource
+#undef GetWindowText
+#undef SetWindowText
+
+#include <string>
+#include <string_view>
+
+#include "platform/native.h"
+
+// UTF-8, the program's narrow text, to and from the UTF-16 of the system's W functions. Bytes
+// that are no UTF-8 become U+FFFD.
+std::wstring WideText(std::string_view text);
+std::string NarrowText(std::wstring_view text);
+
+inline HWND HwndOf(THandle handle) {
+  return reinterpret_cast<HWND>(handle);
+}
+
+inline THandle HandleOf(HWND hwnd) {
+  return reinterpret_cast<THandle>(hwnd);
+}
+
+inline HDC HdcOf(TDCHandle surface) {
+  return reinterpret_cast<HDC>(surface);
+}
+
+inline TDCHandle SurfaceOf(HDC dc) {
+  return reinterpret_cast<TDCHandle>(dc);
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the native 64-bit Windows executable from the same sources with MinGW-w64, and the zip
+# a Windows user gets (installs what is missing first):
+#   scripts/build-win.sh
+# The results: build-win/ui/brisol.exe and build-win/brisol-1.0-win64.zip.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build-win -G Ninja --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-win -j "$jobs"
+cmake --build build-win -j "$jobs" --target zip
+echo "Built build-win/ui/brisol.exe and build-win/brisol-1.0-win64.zip"

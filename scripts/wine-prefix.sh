@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Makes the Wine prefix the Windows build's tests and benchmark run in, at the directory given
+# (one that exists already is kept as it is):
+#   scripts/wine-prefix.sh [--no-display] DIR
+# With --no-display the prefix uses Wine's null display driver: windows exist and take messages
+# without any X server, as the unit tests want them.
+#
+# Every prefix beside DIR is a copy of one base prefix made once beside it (wine-prefix-base):
+# making a prefix takes Wine a quarter of a minute, copying one a fraction of a second. In the
+# base, Mono and Gecko are never looked for, so nothing reaches the network; Wine's own fonts are
+# put in its font folder, so dialog sizes do not depend on the fonts the machine happens to have;
+# and with no window manager Wine places and focuses its windows itself.
+set -euo pipefail
+display=x11
+if [ "${1:-}" = --no-display ]; then
+  display=null
+  shift
+fi
+prefix=${1:?usage: wine-prefix.sh [--no-display] DIR}
+[ -f "$prefix/system.reg" ] && exit 0
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY
+base=$(dirname "$prefix")/wine-prefix-base
+mkdir -p "$(dirname "$prefix")"
+
+# Made whole or not at all, each under a name of its own first: a run stopped half-way leaves
+# no half-made prefix behind. Two prefixes asked for at once wait for one base.
+exec 9>"$base.lock"
+flock 9
+if [ ! -f "$base/system.reg" ]; then
+  tmp=$base.tmp.$$
+  rm -rf "$tmp"
+  WINEPREFIX=$tmp wineboot -u >/dev/null 2>&1
+  WINEPREFIX=$tmp wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  WINEPREFIX=$tmp wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+  WINEPREFIX=$tmp wineserver -w
+  mkdir -p "$tmp/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$tmp/drive_c/windows/Fonts/" 2>/dev/null || true
+  mv "$tmp" "$base"
+fi
+flock -u 9
+
+tmp=$prefix.tmp.$$
+rm -rf "$tmp"
+cp -a "$base" "$tmp"
+if [ $display = null ]; then
+  WINEPREFIX=$tmp wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+  WINEPREFIX=$tmp wineserver -w
+fi
+mv "$tmp" "$prefix"

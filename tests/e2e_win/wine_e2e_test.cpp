@@ -1,0 +1,216 @@
+// The real brisol.exe under Wine on a private X server, driven only by xdotool clicks and keys
+// and checked by the screen's memory and by its profile file: the cases the Linux end-to-end
+// tests run on the Linux executable.
+#include <algorithm>
+#include <array>
+
+#include "wine_fixture.h"
+
+namespace {
+
+using BrisolUnderWine = WineEndToEnd;
+
+std::string OnlyRingOn27() {
+  std::string board(64, ' ');
+  board[27] = 'W';
+  return board;
+}
+
+// The person's moves: even columns, and no five rows in a row within a column, so the person
+// can complete no line and the computer wins or the board fills.
+std::vector<int> HarmlessCells() {
+  std::vector<int> cells;
+  for (int column : {0, 2, 4, 6})
+    for (int row : {0, 1, 3, 4, 6, 7}) cells.push_back(column * 8 + row);
+  return cells;
+}
+
+TEST_F(BrisolUnderWine, OpensWithTheRingOn27AndAnswersAClick) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening"),
+            OnlyRingOn27());
+  // The frame's border is the same all round: the client area is the board's width exactly.
+  EXPECT_EQ((geometry_.width - kBoardSide) % 2, 0);
+  EXPECT_GT(geometry_.height, kBoardSide + geometry_.width - kBoardSide) << "no caption or menu";
+
+  ClickCell(0);
+  const std::string answered = WaitForBoard(
+      [](const std::string& b) { return std::count(b.begin(), b.end(), 'W') == 2; }, "answer");
+  EXPECT_EQ(answered[0], 'B');
+  EXPECT_EQ(answered[27], 'W');
+  EXPECT_EQ(std::count(answered.begin(), answered.end(), 'B'), 1);
+  EXPECT_EQ(std::count(answered.begin(), answered.end(), 'W'), 2) << "no ring answered the cross";
+}
+
+TEST_F(BrisolUnderWine, ExpertChosenFromTheMenuIsSavedAndKeptForTheNextStart) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening"),
+            OnlyRingOn27());
+  const auto gameMenu = [&](const std::string& label) {
+    Keys("alt+g");
+    const std::optional<std::string> popup = WaitForOtherWindow();
+    std::vector<Rgb> picture, previous;
+    if (popup) {
+      PollUntil(
+          [&] {
+            previous = std::move(picture);
+            const std::optional<Screenshot> shot = ShotOf(*popup, label);
+            picture =
+                shot ? RegionOf(*shot, {0, 0, shot->width, shot->height}) : std::vector<Rgb>{};
+            // A popup is mapped before it is painted, black until then.
+            const bool painted = std::any_of(picture.begin(), picture.end(), [](const Rgb& p) {
+              return p != Rgb{0, 0, 0};
+            });
+            return painted && picture == previous;
+          },
+          10s);
+    }
+    Keys("Escape");
+    EXPECT_TRUE(WaitForNoOtherWindow()) << "the Game menu did not close";
+    return picture;
+  };
+  const std::vector<Rgb> atIntermediate = gameMenu("menu-intermediate");
+  ASSERT_FALSE(atIntermediate.empty()) << "Alt+G opened no menu";
+
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow()) << "Alt+G opened no menu";
+  Keys("e");
+  ASSERT_TRUE(WaitForNoOtherWindow());
+  EXPECT_TRUE(PollUntil([&] { return IniValue(ProfileFile(), "Settings", "Level") == "2"; }, 10s))
+      << "the profile file holds no Level=2";
+  const std::vector<Rgb> atExpert = gameMenu("menu-expert");
+  EXPECT_NE(atExpert, atIntermediate) << "the check mark did not move";
+
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("x");
+  ASSERT_EQ(game_->WaitForExit(10s), 0);
+
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "restart"),
+            OnlyRingOn27());
+  EXPECT_EQ(gameMenu("menu-restart"), atExpert) << "the second start is not at Expert";
+}
+
+TEST_F(BrisolUnderWine, HowToPlayShowsABoxUntilItIsClosed) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Keys("alt+h");
+  ASSERT_TRUE(WaitForOtherWindow()) << "Alt+H opened no menu";
+  Keys("h");
+  const std::optional<std::string> box = WaitForOtherWindow("Brisol");
+  Shot("how-to-play");
+  ASSERT_TRUE(box) << "no box titled Brisol appeared";
+  Keys("Return");
+  EXPECT_TRUE(WaitForNoOtherWindow()) << "Return did not close the box";
+}
+
+TEST_F(BrisolUnderWine, AFinishedGameIsCountedInStatistics) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  std::optional<std::string> resultBox;
+  for (int cell : HarmlessCells()) {
+    std::string board;
+    ASSERT_TRUE(
+        PollUntil([&] { return (board = ReadBoard("board")).find('W') != std::string::npos; }, 10s))
+        << "no ring on the board";
+    if (board[cell] != ' ') continue;
+    const auto pieces = std::count(board.begin(), board.end(), 'W');
+    ClickCell(cell);
+    PollUntil(
+        [&] {
+          const std::vector<std::string> others = OtherWindows();
+          if (!others.empty()) resultBox = others.front();
+          const std::string now = ReadBoard("board");
+          return resultBox || std::count(now.begin(), now.end(), 'W') > pieces;
+        },
+        15s);
+    if (resultBox) break;
+  }
+  ASSERT_TRUE(resultBox) << "the game did not end";
+  Shot("result");
+  Keys("Return");
+  ASSERT_TRUE(WaitForNoOtherWindow()) << "Return did not close the result box";
+
+  const std::array<const char*, 3> keys = {"YouWon", "Drawn", "IWon"};
+  int row = -1;
+  for (int i = 0; i < 3; ++i)
+    if (IniValue(ProfileFile(), "Statistics", keys[i]) == "1") row = i;
+  ASSERT_GE(row, 0) << "no total of 1 in the profile file";
+
+  Keys("alt+g s");
+  const std::optional<std::string> dialog = WaitForOtherWindow("Statistics");
+  ASSERT_TRUE(dialog) << "Game, Statistics... showed no dialog";
+  std::optional<Screenshot> shot;
+  std::vector<Area> fields;
+  // The number column (76 to 108 of 135 template units): the six numbers, session first, then
+  // the buttons' row.
+  PollUntil(
+      [&] {
+        shot = ShotOf(*dialog, "statistics");
+        if (!shot) return false;
+        fields = InkBands(
+            *shot, {shot->width * 56 / 100, 0, shot->width * 24 / 100, shot->height * 75 / 100});
+        return fields.size() == 6;
+      },
+      10s);
+  ASSERT_EQ(fields.size(), 6u) << "the number column does not show six numbers";
+  std::array<std::vector<Rgb>, 6> pictures;
+  const int columns = shot->width * 24 / 100;
+  for (int i = 0; i < 6; ++i)
+    pictures[i] = RegionOf(*shot, {shot->width * 56 / 100, fields[i].y, columns, fields[i].height});
+  const std::vector<Rgb>& one = pictures[row];
+  const std::vector<Rgb>& zero = pictures[(row + 1) % 3];
+  EXPECT_NE(one, zero) << "the result's field shows the same as a field of 0";
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pictures[i], i % 3 == row ? one : zero);
+  }
+  Keys("Escape");
+  EXPECT_TRUE(WaitForNoOtherWindow()) << "Escape did not close the Statistics dialog";
+}
+
+// The version line is the version resource's "Brisol", the template's "Version" and "1.0": as
+// wide as 18 letters of the line above's 25, where the template's word alone would be 7.
+TEST_F(BrisolUnderWine, AboutShowsTheVersionLine) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Keys("alt+h a");
+  const std::optional<std::string> dialog = WaitForOtherWindow("About Brisol");
+  ASSERT_TRUE(dialog) << "Help, About... showed no dialog";
+  std::optional<Screenshot> shot;
+  std::vector<Area> bands;
+  std::vector<std::pair<int, int>> ink;
+  // Right of the icon, below the caption and above the separator line.
+  PollUntil(
+      [&] {
+        shot = ShotOf(*dialog, "about");
+        if (!shot) return false;
+        ink.clear();
+        bands = InkBands(*shot,
+                         {shot->width * 15 / 100, shot->height * 12 / 100, shot->width * 65 / 100,
+                          shot->height * 28 / 100},
+                         &ink);
+        return bands.size() >= 3;
+      },
+      10s);
+  ASSERT_GE(bands.size(), 3u) << "no text lines in the About box";
+  const double above = ink[0].second - ink[0].first + 1;
+  const double line = ink[1].second - ink[1].first + 1;
+  EXPECT_NEAR(line / above, 18.0 / 25.0, 0.12) << "the version line is " << line << " wide";
+  // Centred in the box.
+  EXPECT_NEAR((ink[1].first + ink[1].second) / 2.0, shot->width / 2.0, 6.0);
+  Keys("Return");
+  EXPECT_TRUE(WaitForNoOtherWindow()) << "Return did not close the About box";
+}
+
+TEST_F(BrisolUnderWine, ExitEndsTheRunMidGameWithStatusZero) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening"),
+            OnlyRingOn27());
+  ClickCell(63);
+  WaitForBoard([](const std::string& b) { return b[63] == 'B'; }, "mid-game");
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow()) << "Alt+G opened no menu";
+  Keys("x");
+  EXPECT_EQ(game_->WaitForExit(10s), 0);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The program's application object and main frame on the program's resources (carried by the
+// test executable), made but not run, with an application data folder of its own.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "ui/app.h"
+#include "ui/brisol_window.h"
+// Windows' headers after the program's, as in the backend.
+#include "platform/win32/win32.h"
+
+// Ends a message loop that nothing else ends, with the code 99, after two seconds: a run the
+// program fails to end makes its case fail instead of hanging.
+inline void QuitIfStillRunning() {
+  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    PostQuitMessage(99);
+  });
+}
+
+class TTestApp : public TApp {
+ public:
+  using TApp::InitMainWindow;
+};
+
+class WindowsApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    appData_ = std::filesystem::temp_directory_path() /
+               ("brisol-app-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(appData_);
+    std::filesystem::create_directories(appData_);
+    _wputenv_s(L"APPDATA", appData_.wstring().c_str());
+    app_ = std::make_unique<TTestApp>();
+    app_->InitMainWindow();
+    ASSERT_TRUE(app_->GetMainWindow()->Create());
+    frame_ = HwndOf(app_->GetMainWindow()->GetHandle());
+    board_ = dynamic_cast<TBrisolWindow*>(app_->GetMainWindow()->GetClientWindow());
+    ASSERT_NE(board_, nullptr);
+    boardHwnd_ = HwndOf(board_->GetHandle());
+  }
+  void TearDown() override {
+    SetMessageBoxAnswerer({});
+    app_.reset();
+    std::filesystem::remove_all(appData_);
+  }
+  std::filesystem::path Ini() const { return appData_ / "BRISOL.INI"; }
+
+  std::filesystem::path appData_;
+  std::unique_ptr<TTestApp> app_;
+  HWND frame_ = nullptr;
+  TBrisolWindow* board_ = nullptr;
+  HWND boardHwnd_ = nullptr;
+};

@@ -1,0 +1,139 @@
+// The program's dialogs through the system's dialog manager, on Wine's null display: each case
+// looks at the dialog from a timer while Execute runs it modally, then ends it as a person would.
+#include <fstream>
+#include <functional>
+
+#include "app_fixture.h"
+#include "res/resource.h"
+#include "ui/about_dlg.h"
+#include "ui/results_store.h"
+#include "ui/stats_dialog.h"
+
+namespace {
+
+// What the timer does with the dialog once it is up.
+std::function<void(HWND)> inspect;
+
+BOOL CALLBACK FindDialog(HWND hwnd, LPARAM found) {
+  wchar_t name[16] = L"";
+  GetClassNameW(hwnd, name, 16);
+  if (std::wstring(name) == L"#32770" && IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+  if (!dialog) return;
+  KillTimer(nullptr, timer);
+  const std::function<void(HWND)> step = std::move(inspect);
+  step(dialog);
+  // A dialog the step should have ended but did not ends with -2 a little later, so the case
+  // fails instead of hanging.
+  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR stuck, DWORD) {
+    KillTimer(nullptr, stuck);
+    HWND still = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&still));
+    if (still) EndDialog(still, -2);
+  });
+}
+
+// Runs `execute` (which shows a modal dialog) with `step` called on the dialog once it shows.
+int WithDialog(const std::function<void(HWND)>& step, const std::function<int()>& execute) {
+  inspect = step;
+  SetTimer(nullptr, 0, 20, OnTimer);
+  return execute();
+}
+
+std::string ItemText(HWND dialog, int id) {
+  wchar_t text[256] = L"";
+  GetDlgItemTextW(dialog, id, text, 256);
+  return NarrowText(text);
+}
+
+void Click(HWND dialog, int id) {
+  SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+TEST_F(WindowsApp, StatisticsShowsTheFilesTotalsAndOkEndsItWithIdok) {
+  std::ofstream(Ini()) << "[Statistics]\nYouWon=3\nDrawn=1\nIWon=12\n";
+  board_->SessionIWon = 2;
+  TStatsDialog dialog(board_, IDD_STATISTICS);
+  std::string totals, session, title;
+  const int result = WithDialog(
+      [&](HWND hwnd) {
+        totals = ItemText(hwnd, IDC_TOTALYOUWON) + ItemText(hwnd, IDC_TOTALDRAWN) + " " +
+                 ItemText(hwnd, IDC_TOTALIWON);
+        session = ItemText(hwnd, IDC_SESSIONYOUWON) + ItemText(hwnd, IDC_SESSIONIWON);
+        wchar_t caption[32] = L"";
+        GetWindowTextW(hwnd, caption, 32);
+        title = NarrowText(caption);
+        Click(hwnd, IDOK);
+      },
+      [&] { return dialog.Execute(); });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(title, "Statistics");
+  EXPECT_EQ(totals, "31 12");
+  EXPECT_EQ(session, "02");
+  EXPECT_FALSE(dialog.IsWindow());
+}
+
+TEST_F(WindowsApp, ClearAfterYesZeroesTheFileAndTheDialogStaysUntilEscape) {
+  std::ofstream(Ini()) << "[Statistics]\nYouWon=3\nDrawn=1\nIWon=12\n";
+  board_->SessionYouWon = 4;
+  SetMessageBoxAnswerer([](const MessageBoxCall&) { return IDYES; });
+  TStatsDialog dialog(board_, IDD_STATISTICS);
+  std::string shown;
+  const int result = WithDialog(
+      [&](HWND hwnd) {
+        Click(hwnd, IDC_CLEAR);
+        shown = ItemText(hwnd, IDC_TOTALYOUWON) + ItemText(hwnd, IDC_TOTALIWON) +
+                ItemText(hwnd, IDC_SESSIONYOUWON);
+        // Escape comes to the dialog as IDCANCEL.
+        PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      },
+      [&] { return dialog.Execute(); });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(shown, "000");
+  EXPECT_EQ(ReadResult(kIWon), 0);
+  EXPECT_EQ(board_->SessionYouWon, 0);
+}
+
+TEST_F(WindowsApp, TheAboutBoxShowsTheVersionLineFromTheExecutablesOwnFile) {
+  TAboutDlg dialog(app_->GetMainWindow(), IDD_ABOUT);
+  std::string version, copyright;
+  LRESULT defaultButton = 0;
+  const int result = WithDialog(
+      [&](HWND hwnd) {
+        version = ItemText(hwnd, IDC_VERSION);
+        copyright = ItemText(hwnd, IDC_COPYRIGHT);
+        defaultButton = SendMessageW(hwnd, DM_GETDEFID, 0, 0);
+        Click(hwnd, IDOK);
+      },
+      [&] { return dialog.Execute(); });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(version, "Brisol Version 1.0");
+  EXPECT_EQ(copyright, "Copyright 1996 Quillmoor Software. All rights reserved.");
+  EXPECT_EQ(LOWORD(defaultButton), IDOK);
+  EXPECT_EQ(HIWORD(defaultButton), DC_HASDEFID);
+}
+
+// A dialog that Create made (hidden) is run by Execute all the same, and a template that is not
+// there gives -1.
+TEST_F(WindowsApp, CreateMakesTheDialogHiddenAndAMissingTemplateFails) {
+  TStatsDialog dialog(board_, IDD_STATISTICS);
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_FALSE(IsWindowVisible(HwndOf(dialog.GetHandle())));
+  EXPECT_NE(dialog.GetDlgItem(IDC_CLEAR), nullptr);
+  const int result =
+      WithDialog([&](HWND hwnd) { Click(hwnd, IDOK); }, [&] { return dialog.Execute(); });
+  EXPECT_EQ(result, IDOK);
+  TDialog missing(board_, 4242);
+  EXPECT_EQ(missing.Execute(), -1);
+  EXPECT_FALSE(missing.Create());
+}
+
+}  // namespace
