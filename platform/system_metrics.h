@@ -1,8 +1,8 @@
 #pragma once
-// The system metrics the main frame builds its size from. The window manager draws the caption
-// and the border of top-level windows itself, outside the window's own geometry, so the metrics
-// of those parts are 0 here and a frame sized from them gets exactly the client area it asks
-// for under its menu bar.
+// The system metrics the main frame builds its size from. On Win32 they are the system's own. On
+// Qt the window manager draws the caption and the border of top-level windows itself, outside
+// the window's own geometry, so the metrics of those parts are 0 there; either way a frame sized
+// from them gets exactly the client area it asks for under its menu bar.
 
 #include "platform/windef.h"
 

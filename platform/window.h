@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/native.h"
 #include "platform/response_table.h"
+#include "platform/windef.h"
 
-class QWidget;
 class TApplication;
 class TModule;
 
