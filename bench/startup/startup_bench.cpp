@@ -1,147 +1,54 @@
-// Start-up benchmark: starts `brisol` and the toolkit's floor program in turn on a private Xvfb
-// and measures, for each start, the time from fork to the moment the X server maps the
-// program's window (the MapNotify the server sends to a client listening on the root window,
-// so no polling delay enters the figure) and the program's resident memory once it is shown.
-// Prints the medians of both and brisol's ratios to the floor.
+// Start-up benchmark: starts `brisol` and the toolkit's floor program in turn on a private Xvfb,
+// side by side (bench/common/side_by_side.h), and prints the medians of the time until each
+// program's window is mapped and of its memory, and brisol's ratios to the floor.
 //
 //   startup_bench [runs]      (default 20 runs of each program)
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "side_by_side.h"
 #include "x_server.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Memory is read this long after the window is mapped, once the first paint is done; the same
-// pause after each program ends lets the server settle before the next start.
-constexpr auto kSettle = std::chrono::milliseconds(300);
-
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "startup_bench: %s\n", what.c_str());
-  std::exit(2);
-}
-
-long ResidentKiB(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  return -1;
-}
-
-struct Sample {
-  double startupMs;
-  long residentKiB;
-};
-
-// One start of `program`: the time until its first top-level window is mapped and its memory
-// after that; the program is then ended.
-Sample Measure(xcb_connection_t* x, const std::string& program, const std::string& display,
-               const std::string& scratch) {
-  const Clock::time_point start = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  Clock::time_point shown;
-  for (;;) {
-    std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(x),
-                                                                     &std::free);
-    if (!event) Fail("lost the X connection");
-    if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
-    const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
-    if (map->override_redirect) continue;
-    shown = Clock::now();
-    break;
-  }
-  std::this_thread::sleep_for(kSettle);
-  const long resident = ResidentKiB(pid);
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-  std::this_thread::sleep_for(kSettle);
-  while (xcb_generic_event_t* event = xcb_poll_for_event(x)) std::free(event);
-  return {std::chrono::duration<double, std::milli>(shown - start).count(), resident};
-}
-
-template <typename T>
-T Median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+constexpr char kBenchmark[] = "startup_bench";
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
-  if (runs < 1) Fail("runs must be at least 1");
+  if (runs < 1) Fail(kBenchmark, "runs must be at least 1");
 
   XServer server;
-  if (!server.Running()) Fail("Xvfb did not start");
-  xcb_connection_t* x = xcb_connect(server.Display().c_str(), nullptr);
-  if (xcb_connection_has_error(x)) Fail("cannot connect to " + server.Display());
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
-  xcb_flush(x);
+  if (!server.Running()) Fail(kBenchmark, "Xvfb did not start");
+  xcb_connection_t* x = ListenForMappedWindows(kBenchmark, server.Display());
 
   // The programs' configuration and runtime directory, private to this run.
   char scratchTemplate[] = "/tmp/brisol-bench-XXXXXX";
-  if (!mkdtemp(scratchTemplate)) Fail("cannot make a scratch directory");
+  if (!mkdtemp(scratchTemplate)) Fail(kBenchmark, "cannot make a scratch directory");
   const std::string scratch = scratchTemplate;
 
   const std::string programs[2] = {BRISOL_FLOOR_EXECUTABLE, BRISOL_EXECUTABLE};
-  std::vector<Sample> samples[2];
-  // One unmeasured start of each first, so both find the libraries in the page cache.
-  for (const std::string& program : programs) Measure(x, program, server.Display(), scratch);
-  // The two take turns at going first, so neither gains from the order.
-  for (int run = 0; run < runs; ++run)
-    for (int k = 0; k < 2; ++k) {
-      const int i = (run + k) % 2;
-      samples[i].push_back(Measure(x, programs[i], server.Display(), scratch));
+  const auto start = [&](int program) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("DISPLAY", server.Display().c_str(), 1);
+      setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
+      setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDERR_FILENO);
+      const char* path = programs[program].c_str();
+      execl(path, path, static_cast<char*>(nullptr));
+      _exit(127);
     }
-
-  double startup[2];
-  long resident[2];
-  for (int i = 0; i < 2; ++i) {
-    std::vector<double> times;
-    std::vector<long> memory;
-    for (const Sample& s : samples[i]) {
-      times.push_back(s.startupMs);
-      memory.push_back(s.residentKiB);
-    }
-    startup[i] = Median(times);
-    resident[i] = Median(memory);
-  }
-  std::printf("%d starts each, medians\n", runs);
-  std::printf("%-8s %14s %14s\n", "", "shown (ms)", "VmRSS (KiB)");
-  std::printf("%-8s %14.1f %14ld\n", "floor", startup[0], resident[0]);
-  std::printf("%-8s %14.1f %14ld\n", "brisol", startup[1], resident[1]);
-  std::printf("%-8s %14.2f %14.2f\n", "ratio", startup[1] / startup[0],
-              static_cast<double>(resident[1]) / static_cast<double>(resident[0]));
+    return pid;
+  };
+  CompareStarts(kBenchmark, x, runs, {"floor", "brisol"}, start, StartOptions{});
 
   xcb_disconnect(x);
   std::filesystem::remove_all(scratch);
