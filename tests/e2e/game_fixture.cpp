@@ -133,21 +133,11 @@ void GameEndToEnd::Keys(const std::string& keys) {
 }
 
 std::vector<std::string> GameEndToEnd::OtherWindows() {
-  std::vector<std::string> windows = VisibleWindowsOf(game_->Pid());
-  std::erase(windows, window_);
-  return windows;
+  return OtherWindowsOf(game_->Pid(), window_);
 }
 
 std::optional<std::string> GameEndToEnd::WaitForWindowNamed(const std::string& name) {
-  std::optional<std::string> found;
-  PollUntil(
-      [&] {
-        for (const std::string& w : OtherWindows())
-          if (NameOf(w) == name) found = w;
-        return found.has_value();
-      },
-      15s);
-  return found;
+  return WaitForOtherWindowOf(game_->Pid(), window_, name, 15s);
 }
 
 std::pair<int, int> GameEndToEnd::CellPoint(int cell, int dx, int dy) const {

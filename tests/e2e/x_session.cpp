@@ -106,6 +106,26 @@ std::string NameOf(const std::string& window) {
   return name;
 }
 
+std::vector<std::string> OtherWindowsOf(pid_t pid, const std::string& except) {
+  std::vector<std::string> windows = VisibleWindowsOf(pid);
+  std::erase(windows, except);
+  return windows;
+}
+
+std::optional<std::string> WaitForOtherWindowOf(pid_t pid, const std::string& except,
+                                                const std::string& name,
+                                                std::chrono::milliseconds timeout) {
+  std::optional<std::string> found;
+  PollUntil(
+      [&] {
+        for (const std::string& w : OtherWindowsOf(pid, except))
+          if (name.empty() || NameOf(w) == name) found = w;
+        return found.has_value();
+      },
+      timeout);
+  return found;
+}
+
 Rgb Screenshot::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0};
   const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;

@@ -55,6 +55,14 @@ std::vector<std::string> VisibleWindowsOf(pid_t pid);
 std::optional<WindowGeometry> GeometryOf(const std::string& window);
 std::string NameOf(const std::string& window);
 
+// The visible windows of process `pid` other than `except` (its main window, say).
+std::vector<std::string> OtherWindowsOf(pid_t pid, const std::string& except);
+// Waits up to `timeout` for a visible window of `pid` other than `except` that is named `name`
+// (any name when it is empty).
+std::optional<std::string> WaitForOtherWindowOf(pid_t pid, const std::string& except,
+                                                const std::string& name,
+                                                std::chrono::milliseconds timeout);
+
 struct Rgb {
   std::uint8_t r, g, b;
   bool operator==(const Rgb&) const = default;

@@ -203,21 +203,11 @@ void WineEndToEnd::Keys(const std::string& keys) {
 }
 
 std::vector<std::string> WineEndToEnd::OtherWindows() {
-  std::vector<std::string> windows = VisibleWindowsOf(game_->Pid());
-  std::erase(windows, window_);
-  return windows;
+  return OtherWindowsOf(game_->Pid(), window_);
 }
 
 std::optional<std::string> WineEndToEnd::WaitForOtherWindow(const std::string& name) {
-  std::optional<std::string> found;
-  PollUntil(
-      [&] {
-        for (const std::string& w : OtherWindows())
-          if (name.empty() || NameOf(w) == name) found = w;
-        return found.has_value();
-      },
-      10s);
-  return found;
+  return WaitForOtherWindowOf(game_->Pid(), window_, name, 10s);
 }
 
 bool WineEndToEnd::WaitForNoOtherWindow() {
