@@ -1,11 +1,11 @@
 #pragma once
 // The handles of the system's interface elements, as the API hands them out. They are opaque:
-// only the backend that made one looks inside it (on Qt a window handle is the element's
-// QWidget, on Win32 it is an HWND).
+// only the backend that made one looks inside it (on Qt a window handle is the element's widget,
+// on Win32 it is an HWND).
 
 struct TNativeWindow;
 using THandle = TNativeWindow*;
 
-// A surface a device context draws on (on Qt a QPainter, on Win32 an HDC).
+// A surface a device context draws on (on Qt the widget's painter, on Win32 an HDC).
 struct TNativeDC;
 using TDCHandle = TNativeDC*;

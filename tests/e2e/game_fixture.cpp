@@ -73,20 +73,10 @@ void GameEndToEnd::Start(const std::vector<std::string>& arguments) {
                                        "QT_QPA_PLATFORM=xcb"};
   environment.insert(environment.end(), environment_.begin(), environment_.end());
   game_ = std::make_unique<ChildProcess>(Executable(), environment, arguments);
-  const bool shown = PollUntil(
-      [&] {
-        for (const std::string& w : VisibleWindowsOf(game_->Pid())) {
-          const std::optional<WindowGeometry> g = GeometryOf(w);
-          if (g && NameOf(w) == "Brisol") {
-            window_ = w;
-            geometry_ = *g;
-            return true;
-          }
-        }
-        return false;
-      },
-      20s);
+  const std::optional<NamedWindow> shown = WaitForWindowOf(game_->Pid(), "Brisol", 20s);
   ASSERT_TRUE(shown) << "no window titled Brisol appeared";
+  window_ = shown->id;
+  geometry_ = shown->geometry;
   ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
 }
 

@@ -106,6 +106,22 @@ std::string NameOf(const std::string& window) {
   return name;
 }
 
+std::optional<NamedWindow> WaitForWindowOf(pid_t pid, const std::string& name,
+                                           std::chrono::milliseconds timeout) {
+  std::optional<NamedWindow> found;
+  PollUntil(
+      [&] {
+        for (const std::string& w : VisibleWindowsOf(pid)) {
+          const std::optional<WindowGeometry> g = GeometryOf(w);
+          if (g && NameOf(w) == name) found = NamedWindow{w, *g};
+          if (found) return true;
+        }
+        return false;
+      },
+      timeout);
+  return found;
+}
+
 std::vector<std::string> OtherWindowsOf(pid_t pid, const std::string& except) {
   std::vector<std::string> windows = VisibleWindowsOf(pid);
   std::erase(windows, except);

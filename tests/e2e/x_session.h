@@ -55,6 +55,15 @@ std::vector<std::string> VisibleWindowsOf(pid_t pid);
 std::optional<WindowGeometry> GeometryOf(const std::string& window);
 std::string NameOf(const std::string& window);
 
+// A visible window of process `pid` named `name` and where it is, once one shows within
+// `timeout`.
+struct NamedWindow {
+  std::string id;
+  WindowGeometry geometry;
+};
+std::optional<NamedWindow> WaitForWindowOf(pid_t pid, const std::string& name,
+                                           std::chrono::milliseconds timeout);
+
 // The visible windows of process `pid` other than `except` (its main window, say).
 std::vector<std::string> OtherWindowsOf(pid_t pid, const std::string& except);
 // Waits up to `timeout` for a visible window of `pid` other than `except` that is named `name`

@@ -122,20 +122,10 @@ void WineEndToEnd::Start() {
       std::vector<std::string>{std::string("WINEPREFIX=") + BRISOL_E2E_WINEPREFIX, "WINEDEBUG=-all",
                                "WINEDLLOVERRIDES=mscoree,mshtml="},
       std::vector<std::string>{BRISOL_EXE});
-  const bool shown = PollUntil(
-      [&] {
-        for (const std::string& w : VisibleWindowsOf(game_->Pid())) {
-          const std::optional<WindowGeometry> g = GeometryOf(w);
-          if (g && NameOf(w) == "Brisol") {
-            window_ = w;
-            geometry_ = *g;
-            return true;
-          }
-        }
-        return false;
-      },
-      30s);
+  const std::optional<NamedWindow> shown = WaitForWindowOf(game_->Pid(), "Brisol", 30s);
   ASSERT_TRUE(shown) << "no window titled Brisol appeared";
+  window_ = shown->id;
+  geometry_ = shown->geometry;
   ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
   // The window shows before the program reads its input: once the opening ring is painted, the
   // message loop runs and keys typed now are not lost.
