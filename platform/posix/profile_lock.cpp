@@ -39,10 +39,7 @@ std::string ProfileLockPath(const std::string& path) {
 }
 
 std::optional<std::intptr_t> TakeLockFile(const std::string& lockPath) {
-  const std::size_t slash = lockPath.rfind('/');
-  if (slash != std::string::npos && slash > 0 && !CreateDirectories(lockPath.substr(0, slash))) {
-    return std::nullopt;
-  }
+  if (!CreateParentFolder(lockPath)) return std::nullopt;
   const int fd = OpenLockFile(lockPath);
   if (fd < 0) return std::nullopt;
   int locked = 0;

@@ -32,11 +32,7 @@ std::string ProfileLockPath(const std::string& path) {
 }
 
 std::optional<std::intptr_t> TakeLockFile(const std::string& lockPath) {
-  const std::size_t separator = lockPath.find_last_of("\\/");
-  if (separator != std::string::npos && separator > 0 &&
-      !CreateFolders(lockPath.substr(0, separator))) {
-    return std::nullopt;
-  }
+  if (!CreateParentFolder(lockPath)) return std::nullopt;
   HANDLE file = OpenLockFile(lockPath);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   OVERLAPPED whole{};
