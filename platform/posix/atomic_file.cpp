@@ -104,8 +104,8 @@ bool IsTemporaryName(std::string_view name, const std::string& base) {
 }
 
 // Removes what writes that died before their rename left in `directory`: regular files of this
-// user named exactly as ReplaceFile names its new files for `base`, and older than a minute, so
-// not the one another running copy is writing now. Nothing else is touched.
+// user named exactly as ReplaceWholeFile names its new files for `base`, and older than a minute,
+// so not the one another running copy is writing now. Nothing else is touched.
 void RemoveStaleTemporaries(const std::string& directory, const std::string& base) {
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return;
@@ -169,7 +169,16 @@ bool CreateDirectories(const std::string& path) {
   return false;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view contents) {
+bool IsReadOnlyFile(const std::string& path) {
+  return access(path.c_str(), W_OK) != 0;
+}
+
+bool CreateParentFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos || slash == 0 || CreateDirectories(path.substr(0, slash));
+}
+
+bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
   const std::string target = FollowSymlinks(path);
   if (target.empty()) return false;
   const std::string directory = DirectoryOf(target);

@@ -1,3 +1,5 @@
+// The profile's lock on Linux: a flock on the companion lock file. A flock conflicts with every
+// other open file description, this process's own included, which is why nested locks share one.
 #include "platform/profile_lock.h"
 
 #include <fcntl.h>
@@ -6,21 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <map>
 
+#include "platform/core/profile_lock_file.h"
 #include "platform/posix/atomic_file.h"
 
 namespace {
-
-struct HeldLock {
-  int fd;
-  int depth;
-};
-
-// The locks this thread holds, by lock file. A flock conflicts with every other open file
-// description, this process's own included, so a nested lock must reuse the outer one; one
-// table per thread keeps two threads from sharing a lock and so still orders them too.
-thread_local std::map<std::string, HeldLock> heldLocks;
 
 // The lock file, opened for writing, or only for reading when it exists and may not be written
 // (flock needs neither). -1 when it cannot be opened or is no regular file.
@@ -46,37 +38,22 @@ std::string ProfileLockPath(const std::string& path) {
   return directory + "." + name + ".lock";
 }
 
-ProfileLock::ProfileLock(const std::string& path) : lockPath_(ProfileLockPath(path)) {
-  if (path.empty()) return;
-  const auto held = heldLocks.find(lockPath_);
-  if (held != heldLocks.end()) {
-    ++held->second.depth;
-    held_ = true;
-    return;
-  }
-  const std::size_t slash = lockPath_.rfind('/');
-  if (slash != std::string::npos && slash > 0 && !CreateDirectories(lockPath_.substr(0, slash))) {
-    return;
-  }
-  const int fd = OpenLockFile(lockPath_);
-  if (fd < 0) return;
+std::optional<std::intptr_t> TakeLockFile(const std::string& lockPath) {
+  if (!CreateParentFolder(lockPath)) return std::nullopt;
+  const int fd = OpenLockFile(lockPath);
+  if (fd < 0) return std::nullopt;
   int locked = 0;
   do {
     locked = flock(fd, LOCK_EX);
   } while (locked != 0 && errno == EINTR);
   if (locked != 0) {
     close(fd);
-    return;
+    return std::nullopt;
   }
-  heldLocks.emplace(lockPath_, HeldLock{fd, 1});
-  held_ = true;
+  return fd;
 }
 
-ProfileLock::~ProfileLock() {
-  if (!held_) return;
-  const auto held = heldLocks.find(lockPath_);
-  if (held == heldLocks.end() || --held->second.depth > 0) return;
-  // Closing the only descriptor of the open file drops the lock.
-  close(held->second.fd);
-  heldLocks.erase(held);
+// Closing the only descriptor of the open file drops the lock.
+void DropLockFile(std::intptr_t file) {
+  close(static_cast<int>(file));
 }

@@ -1,16 +1,12 @@
-#include "platform/version_info.h"
+// The version data on Linux: the version resource out of the executable's .rsrc section.
+#include "platform/core/version_data.h"
 
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "platform/module.h"
 #include "platform/posix/elf_section.h"
 #include "platform/winres/version_block.h"
 
-namespace {
-
-// The version data for the executable at `path`, empty when it has none.
 std::vector<std::uint8_t> ReadVersionData(const char* path) {
   if (path == nullptr || *path == '\0') return {};
   const std::optional<std::vector<std::uint8_t>> image = ReadElfSection(path, ".rsrc");
@@ -18,47 +14,4 @@ std::vector<std::uint8_t> ReadVersionData(const char* path) {
   const std::optional<ResourceBytes> resource = FindResourceInImage(*image, RT_VERSION, 1);
   if (!resource) return {};
   return BuildVersionData(*resource);
-}
-
-}  // namespace
-
-int GetModuleFileNameA(const TModule* module, char* buffer, int size) {
-  if (buffer == nullptr || size < 1) return 0;
-  const std::string path = module != nullptr ? module->FileName() : RunningExecutablePath();
-  if (path.size() >= static_cast<std::size_t>(size)) {
-    buffer[0] = '\0';
-    return 0;
-  }
-  std::memcpy(buffer, path.c_str(), path.size() + 1);
-  return static_cast<int>(path.size());
-}
-
-bool OemToCharA(const char* src, char* dst) {
-  if (src == nullptr || dst == nullptr) return false;
-  if (src != dst) std::memmove(dst, src, std::strlen(src) + 1);
-  return true;
-}
-
-unsigned long GetFileVersionInfoSizeA(const char* path, unsigned long* handle) {
-  if (handle != nullptr) *handle = 0;
-  return ReadVersionData(path).size();
-}
-
-bool GetFileVersionInfoA(const char* path, unsigned long /*handle*/, unsigned long size,
-                         void* data) {
-  const std::vector<std::uint8_t> versionData = ReadVersionData(path);
-  // The file may have changed since its size was asked for.
-  if (versionData.empty() || data == nullptr || versionData.size() > size) return false;
-  std::memcpy(data, versionData.data(), versionData.size());
-  return true;
-}
-
-bool VerQueryValueA(const void* block, const char* subBlock, void** value, unsigned* length) {
-  const std::optional<ResourceBytes> found =
-      FindVersionValue(static_cast<const std::uint8_t*>(block), subBlock);
-  if (!found || value == nullptr || length == nullptr) return false;
-  // The caller owns the block and may rewrite the value in place (the translation word).
-  *value = const_cast<std::uint8_t*>(found->data());
-  *length = static_cast<unsigned>(found->size());
-  return true;
 }

@@ -13,23 +13,6 @@ struct TApplication::TToolkit {
   std::unique_ptr<QApplication> application;
 };
 
-TApplication* GetApplicationObject() {
-  return dynamic_cast<TApplication*>(::Module);
-}
-
-// A window finds its application through the process's main module, so the window layer
-// needs nothing of the application's.
-TApplication* TWindow::GetApplication() const {
-  return GetApplicationObject();
-}
-
-const TResponseTable<TApplication> TApplication::ResponseTable = {
-    {CM_APPEXIT, &TApplication::CmExit},
-};
-
-TApplication::TApplication(const char* name, TModule*& gModule)
-    : TApplication(name, EmbeddedResourceImage(), RunningExecutablePath(), gModule) {}
-
 TApplication::TApplication(const char* name, ResourceBytes image, std::string fileName,
                            TModule*& gModule)
     : TModule(image, std::move(fileName)), name_(name ? name : ""), gModule_(gModule) {
@@ -49,31 +32,6 @@ TApplication::~TApplication() {
   if (gModule_ == this) gModule_ = nullptr;
 }
 
-void TApplication::InitMainWindow() {
-  SetMainWindow(new TFrameWindow(nullptr, name_.c_str()));
-}
-
-TFrameWindow* TApplication::SetMainWindow(TFrameWindow* window) {
-  if (mainWindow_) mainWindow_->isMainWindow_ = false;
-  if (window) window->isMainWindow_ = true;
-  return std::exchange(mainWindow_, window);
-}
-
-int TApplication::Run() {
-  if (!mainWindow_) InitMainWindow();
-  if (mainWindow_) {
-    mainWindow_->Create();
-    mainWindow_->Show(nCmdShow);
-  }
-  return RunMessageLoop();
-}
-
-int TApplication::MessageBox(TWindow* owner, const char* text, const char* caption,
-                             unsigned type) const {
-  return ShowMessageBox(owner ? owner->GetHandle() : nullptr, text ? text : "",
-                        caption ? caption : name_, type);
-}
-
 void TApplication::PumpWaitingMessages() {
   // Paint requests are posted events, so this repaints whatever was invalidated.
   QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -81,14 +39,6 @@ void TApplication::PumpWaitingMessages() {
 
 void TApplication::PostQuitMessage(int exitCode) {
   PostQuit(exitCode);
-}
-
-bool TApplication::HandleCommand(unsigned id) {
-  return ResponseTable.Command(*this, id) || TEventHandler::HandleCommand(id);
-}
-
-bool TApplication::HandleCommandEnable(TCommandEnabler& ce) {
-  return ResponseTable.CommandEnable(*this, ce) || TEventHandler::HandleCommandEnable(ce);
 }
 
 void TApplication::CmExit() {

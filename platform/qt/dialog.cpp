@@ -30,11 +30,6 @@ QWidget* ClientAreaOf(QWidget* parentWidget) {
 
 }  // namespace
 
-const TResponseTable<TDialog> TDialog::ResponseTable = {
-    {IDOK, &TDialog::CmOk},
-    {IDCANCEL, &TDialog::CmCancel},
-};
-
 TDialog::TDialog(TWindow* parent, unsigned resId, TModule* module)
     : TWindow(parent, nullptr, module), resId_(resId), impl_(std::make_unique<TImpl>()) {}
 
@@ -95,22 +90,6 @@ void TDialog::Destroy(int retVal) {
   }
   TWindow::Destroy(retVal);
   impl_->controls.clear();
-}
-
-void TDialog::CloseWindow(int retVal) {
-  if (CanClose()) Destroy(retVal);
-}
-
-void TDialog::CmOk() {
-  CloseWindow(IDOK);
-}
-
-void TDialog::CmCancel() {
-  Destroy(IDCANCEL);
-}
-
-bool TDialog::HandleCommand(unsigned id) {
-  return ResponseTable.Command(*this, id) || TWindow::HandleCommand(id);
 }
 
 THandle TDialog::GetDlgItem(int childId) const {

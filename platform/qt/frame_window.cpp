@@ -42,12 +42,6 @@ class TFrameWidget : public QMainWindow {
   TFrameWindow* owner_;
 };
 
-// What neither the client nor the frame handles goes to the application object. It is the
-// process's main module, and a frame knows it only as a handler of commands.
-TEventHandler* ApplicationHandler() {
-  return dynamic_cast<TEventHandler*>(::Module);
-}
-
 }  // namespace
 
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd, TModule* module)
@@ -76,38 +70,6 @@ void TFrameWindow::SetupWindow() {
   auto* frame = qobject_cast<QMainWindow*>(WidgetOf(GetHandle()));
   if (frame && client_ && client_->GetHandle())
     frame->setCentralWidget(WidgetOf(client_->GetHandle()));
-}
-
-bool TFrameWindow::RouteCommand(unsigned id) {
-  if (client_ && client_->HandleCommand(id)) return true;
-  if (HandleCommand(id)) return true;
-  TEventHandler* application = ApplicationHandler();
-  return application && application->HandleCommand(id);
-}
-
-bool TFrameWindow::RouteCommandEnable(TCommandEnabler& ce) {
-  if (client_ && client_->HandleCommandEnable(ce)) return true;
-  if (HandleCommandEnable(ce)) return true;
-  TEventHandler* application = ApplicationHandler();
-  return application && application->HandleCommandEnable(ce);
-}
-
-void TFrameWindow::SetIcon(TModule* module, unsigned resId) {
-  iconModule_ = module;
-  iconResId_ = resId;
-}
-
-void TFrameWindow::SetIconSm(TModule* module, unsigned resId) {
-  iconSmModule_ = module;
-  iconSmResId_ = resId;
-}
-
-void TFrameWindow::AssignMenu(unsigned menuResId) {
-  menuResId_ = menuResId;
-}
-
-void TFrameWindow::SetMenuDescr(const TMenuDescr& menuDescr) {
-  menuDescr_ = menuDescr;
 }
 
 void TFrameWindow::SetupFrameParts() {

@@ -11,15 +11,6 @@
 #include <QRect>
 #include <string>
 
-std::optional<TDib> TDib::Load(const TModule& module, unsigned resId) {
-  const std::optional<ResourceBytes> bytes =
-      module.FindResource(RT_BITMAP, static_cast<std::uint16_t>(resId));
-  if (!bytes) return std::nullopt;
-  std::optional<DibImage> image = DecodeDib(*bytes);
-  if (!image) return std::nullopt;
-  return TDib(std::move(*image));
-}
-
 namespace {
 
 DibColour FromQColor(const QColor& colour) {

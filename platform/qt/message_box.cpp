@@ -1,25 +1,17 @@
 #include "platform/message_box.h"
 
+#include "platform/core/message_box_answerer.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/motif_hints.h"
 
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
-#include <utility>
 
 namespace {
 
-MessageBoxAnswerer& Answerer() {
-  static MessageBoxAnswerer answerer;
-  return answerer;
-}
-
-constexpr unsigned kButtonMask = 0x0Fu;
-constexpr unsigned kIconMask = 0xF0u;
-
 QMessageBox::Icon IconOf(unsigned type) {
-  switch (type & kIconMask) {
+  switch (type & kMessageBoxIconMask) {
     case MB_ICONQUESTION:
       return QMessageBox::Question;
     case MB_ICONEXCLAMATION:
@@ -33,10 +25,12 @@ QMessageBox::Icon IconOf(unsigned type) {
 
 int ShowMessageBox(THandle ownerHandle, const std::string& text, const std::string& caption,
                    unsigned type) {
-  if (Answerer()) return Answerer()(MessageBoxCall{text, caption, type, ownerHandle});
+  if (const std::optional<int> answer =
+          AnswerMessageBoxForTest(MessageBoxCall{text, caption, type, ownerHandle}))
+    return *answer;
 
   QWidget* owner = WidgetOf(ownerHandle);
-  const bool yesNo = (type & kButtonMask) == MB_YESNO;
+  const bool yesNo = (type & kMessageBoxButtonMask) == MB_YESNO;
   QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text),
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   owner ? owner->window() : nullptr);
@@ -48,8 +42,4 @@ int ShowMessageBox(THandle ownerHandle, const std::string& text, const std::stri
   const int pressed = box.exec();
   if (!yesNo) return IDOK;
   return pressed == QMessageBox::Yes ? IDYES : IDNO;
-}
-
-void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
-  Answerer() = std::move(answerer);
 }

@@ -6,10 +6,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-#include <algorithm>
 #include <cmath>
 
 #include "platform/cell_grid.h"
+#include "platform/core/element_parent.h"
 #include "platform/frame_window.h"
 #include "platform/qt/grid_focus.h"
 #include "platform/qt/handles.h"
@@ -83,17 +83,8 @@ class TWindowWidget : public QWidget {
   GridFocus* grid_ = nullptr;  // a child object of this element
 };
 
-TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
-    : parent_(nullptr), title_(title ? title : ""), module_(module) {
-  SetParent(parent);
-}
-
-TWindow::~TWindow() {
-  // Children go first, each taking its element with it; the copy survives their leaving.
-  const std::vector<TWindow*> children = children_;
-  for (TWindow* child : children) delete child;
-  Destroy(0);
-  SetParent(nullptr);
+void SetElementParent(THandle element, THandle parent) {
+  WidgetOf(element)->setParent(WidgetOf(parent));
 }
 
 bool TWindow::Create() {
@@ -149,29 +140,6 @@ void TWindow::Show(int cmdShow) {
       break;
   }
 }
-
-void TWindow::SetParent(TWindow* newParent) {
-  if (parent_) {
-    std::vector<TWindow*>& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
-  parent_ = newParent;
-  if (!parent_) return;
-  parent_->children_.push_back(this);
-  if (handle_ && parent_->GetHandle()) WidgetOf(handle_)->setParent(WidgetOf(parent_->GetHandle()));
-}
-
-TModule* TWindow::GetModule() const {
-  return module_ ? module_ : ::Module;
-}
-
-void TWindow::SetupWindow() {
-  for (TWindow* child : children_) child->Create();
-}
-
-void TWindow::Paint(TDC&, bool, TRect&) {}
-
-void TWindow::EvLButtonDown(unsigned, const TPoint&) {}
 
 void TWindow::InvalidateRect(const TRect& rect, bool erase) {
   if (!handle_) return;

@@ -83,11 +83,6 @@ INT_PTR CALLBACK TDialog::TImpl::Procedure(HWND hwnd, UINT message, WPARAM wPara
   }
 }
 
-const TResponseTable<TDialog> TDialog::ResponseTable = {
-    {IDOK, &TDialog::CmOk},
-    {IDCANCEL, &TDialog::CmCancel},
-};
-
 TDialog::TDialog(TWindow* parent, unsigned resId, TModule* module)
     : TWindow(parent, nullptr, module), resId_(resId), impl_(std::make_unique<TImpl>()) {}
 
@@ -132,22 +127,6 @@ void TDialog::Destroy(int retVal) {
     return;
   }
   TWindow::Destroy(retVal);
-}
-
-void TDialog::CloseWindow(int retVal) {
-  if (CanClose()) Destroy(retVal);
-}
-
-void TDialog::CmOk() {
-  CloseWindow(IDOK);
-}
-
-void TDialog::CmCancel() {
-  Destroy(IDCANCEL);
-}
-
-bool TDialog::HandleCommand(unsigned id) {
-  return ResponseTable.Command(*this, id) || TWindow::HandleCommand(id);
 }
 
 THandle TDialog::GetDlgItem(int childId) const {

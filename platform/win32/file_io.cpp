@@ -100,6 +100,12 @@ bool CreateFolders(const std::string& path) {
   return false;
 }
 
+bool CreateParentFolder(const std::string& path) {
+  const std::size_t separator = path.find_last_of("\\/");
+  return separator == std::string::npos || separator == 0 ||
+         CreateFolders(path.substr(0, separator));
+}
+
 bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
   const std::wstring target = WideText(path);
   if (target.empty()) return false;

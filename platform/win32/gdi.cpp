@@ -5,15 +5,6 @@
 
 #include "platform/win32/win32.h"
 
-std::optional<TDib> TDib::Load(const TModule& module, unsigned resId) {
-  const std::optional<ResourceBytes> bytes =
-      module.FindResource(RT_BITMAP, static_cast<std::uint16_t>(resId));
-  if (!bytes) return std::nullopt;
-  std::optional<DibImage> image = DecodeDib(*bytes);
-  if (!image) return std::nullopt;
-  return TDib(std::move(*image));
-}
-
 void TDib::MapUIColors(unsigned mapColors) {
   struct Mapping {
     unsigned flag;

@@ -2,6 +2,7 @@
 // The thread's message loop, with each frame's accelerator table applied to the messages of
 // its window and of the windows inside it.
 
+#include "platform/core/run_loop.h"
 #include "platform/win32/win32.h"
 
 // The window property under which a frame keeps its accelerator table.
@@ -9,9 +10,6 @@ inline constexpr wchar_t kAcceleratorProperty[] = L"Brisol.Accelerators";
 
 // Dispatches one message, unless an accelerator of its top-level window takes it.
 void DispatchOne(MSG& message);
-
-// Runs the loop until WM_QUIT and returns its exit code.
-int RunMessageLoop();
 
 // Dispatches every waiting message, paint requests included; a quit met on the way is posted
 // again so that it still ends the loop.

@@ -2,22 +2,11 @@
 // which the system drops when its holder's handle closes, a crashed holder's included.
 #include "platform/profile_lock.h"
 
-#include <map>
-
+#include "platform/core/profile_lock_file.h"
 #include "platform/win32/file_io.h"
 #include "platform/win32/win32.h"
 
 namespace {
-
-struct HeldLock {
-  HANDLE file;
-  int depth;
-};
-
-// The locks this thread holds, by lock file. A lock taken on a second handle of the same file
-// waits for the first, this process's own included, so a nested lock reuses the outer one; one
-// table per thread keeps two threads from sharing a lock.
-thread_local std::map<std::string, HeldLock> heldLocks;
 
 // The lock file, opened for reading and writing, or only for reading when it may not be written
 // (a lock needs either). INVALID_HANDLE_VALUE when it cannot be opened.
@@ -42,35 +31,19 @@ std::string ProfileLockPath(const std::string& path) {
   return folder + "." + name + ".lock";
 }
 
-ProfileLock::ProfileLock(const std::string& path) : lockPath_(ProfileLockPath(path)) {
-  if (path.empty()) return;
-  const auto held = heldLocks.find(lockPath_);
-  if (held != heldLocks.end()) {
-    ++held->second.depth;
-    held_ = true;
-    return;
-  }
-  const std::size_t separator = lockPath_.find_last_of("\\/");
-  if (separator != std::string::npos && separator > 0 &&
-      !CreateFolders(lockPath_.substr(0, separator))) {
-    return;
-  }
-  HANDLE file = OpenLockFile(lockPath_);
-  if (file == INVALID_HANDLE_VALUE) return;
+std::optional<std::intptr_t> TakeLockFile(const std::string& lockPath) {
+  if (!CreateParentFolder(lockPath)) return std::nullopt;
+  HANDLE file = OpenLockFile(lockPath);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   OVERLAPPED whole{};
   if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &whole)) {
     CloseHandle(file);
-    return;
+    return std::nullopt;
   }
-  heldLocks.emplace(lockPath_, HeldLock{file, 1});
-  held_ = true;
+  return reinterpret_cast<std::intptr_t>(file);
 }
 
-ProfileLock::~ProfileLock() {
-  if (!held_) return;
-  const auto held = heldLocks.find(lockPath_);
-  if (held == heldLocks.end() || --held->second.depth > 0) return;
-  // Closing the only handle of the lock file drops the lock.
-  CloseHandle(held->second.file);
-  heldLocks.erase(held);
+// Closing the only handle of the lock file drops the lock.
+void DropLockFile(std::intptr_t file) {
+  CloseHandle(reinterpret_cast<HANDLE>(file));
 }

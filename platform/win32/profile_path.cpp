@@ -1,3 +1,9 @@
+// The profile on Windows is read and written with the rules every backend shares
+// (core/profile_file.cpp), not with GetPrivateProfileIntA and WritePrivateProfileStringA: those
+// read "12abc" as 12 and a value past the int range as a wrapped number, rewrite the file in
+// place (a crash half-way leaves it torn), may keep it in the registry instead of the file (an
+// IniFileMapping), and look for a bare file name in the Windows folder.
+//
 // Where a profile file lives on Windows: a bare name in the user's roaming application data
 // folder (%APPDATA% when it holds an absolute path, otherwise the folder the shell knows as
 // FOLDERID_RoamingAppData); a name with a folder in it as it stands. Never the current folder

@@ -1,7 +1,6 @@
 #include "platform/window.h"
 
-#include <algorithm>
-
+#include "platform/core/element_parent.h"
 #include "platform/win32/window_access.h"
 
 const wchar_t* WindowClassName() {
@@ -70,17 +69,8 @@ LRESULT CALLBACK TWindowWidget::Procedure(HWND hwnd, UINT message, WPARAM wParam
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
-    : parent_(nullptr), title_(title ? title : ""), module_(module) {
-  SetParent(parent);
-}
-
-TWindow::~TWindow() {
-  // Children go first, each taking its element with it; the copy survives their leaving.
-  const std::vector<TWindow*> children = children_;
-  for (TWindow* child : children) delete child;
-  Destroy(0);
-  SetParent(nullptr);
+void SetElementParent(THandle element, THandle parent) {
+  ::SetParent(HwndOf(element), HwndOf(parent));
 }
 
 bool TWindow::Create() {
@@ -129,29 +119,6 @@ void TWindow::Show(int cmdShow) {
   ShowWindow(HwndOf(handle_), cmdShow);
   UpdateWindow(HwndOf(handle_));
 }
-
-void TWindow::SetParent(TWindow* newParent) {
-  if (parent_) {
-    std::vector<TWindow*>& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
-  parent_ = newParent;
-  if (!parent_) return;
-  parent_->children_.push_back(this);
-  if (handle_ && parent_->GetHandle()) ::SetParent(HwndOf(handle_), HwndOf(parent_->GetHandle()));
-}
-
-TModule* TWindow::GetModule() const {
-  return module_ ? module_ : ::Module;
-}
-
-void TWindow::SetupWindow() {
-  for (TWindow* child : children_) child->Create();
-}
-
-void TWindow::Paint(TDC&, bool, TRect&) {}
-
-void TWindow::EvLButtonDown(unsigned, const TPoint&) {}
 
 void TWindow::InvalidateRect(const TRect& rect, bool erase) {
   if (!handle_) return;

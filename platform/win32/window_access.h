@@ -11,7 +11,6 @@ class TWindowWidget {
   // The element's background was cleared for the coming paint.
   static void MarkErased(TWindow& window) { window.eraseRequested_ = true; }
   static void Paint(TWindow& window, TDC& dc, const TRect& rect) { window.DispatchPaint(dc, rect); }
-  static void SetMain(TWindow& window, bool isMain) { window.isMainWindow_ = isMain; }
 
   // The window procedure of the program's own windows; a frame's messages go through
   // FrameMessage first.

@@ -1,14 +1,8 @@
-// The profile on Windows. The file is read and written with the rules every backend shares
-// (platform/core/ini_text), not with GetPrivateProfileIntA and WritePrivateProfileStringA: those
-// read "12abc" as 12 and a value past the int range as a wrapped number, rewrite the file in
-// place (a crash half-way leaves it torn), may keep it in the registry instead of the file (an
-// IniFileMapping), and look for a bare file name in the Windows folder. Here the file is in the
-// user's application data folder and is replaced whole or not at all.
-#include "platform/profile.h"
-
+// The profile, read and written with the shared INI rules (core/ini_text) on every backend; the
+// file's place and the file system's parts are each backend's.
 #include "platform/core/ini_text.h"
+#include "platform/core/whole_file.h"
 #include "platform/profile.h"
-#include "platform/win32/file_io.h"
 
 TProfile::TProfile(const char* section, const char* fileName)
     : section_(section != nullptr ? section : ""),
@@ -32,10 +26,6 @@ void TProfile::WriteInt(const char* key, int value) {
   if (file.status == FileReadStatus::kRead && IsReadOnlyFile(path_)) return;
   const std::string text = SetProfileInt(file.text, section_, key, value);
   if (text.size() > kMaxProfileFileBytes) return;
-  const std::size_t separator = path_.find_last_of("\\/");
-  if (separator != std::string::npos && separator > 0 &&
-      !CreateFolders(path_.substr(0, separator))) {
-    return;
-  }
+  if (!CreateParentFolder(path_)) return;
   ReplaceWholeFile(path_, text);
 }
