@@ -19,20 +19,6 @@ const std::string kPointerRest = "mousemove 639 479";
 
 }  // namespace
 
-std::string IniValue(const std::filesystem::path& file, const std::string& section,
-                     const std::string& key) {
-  std::ifstream in(file);
-  std::string current;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line.front() == '[')
-      current = line.substr(1, line.find(']') - 1);
-    else if (current == section && line.rfind(key + "=", 0) == 0)
-      return line.substr(key.size() + 1);
-  }
-  return "";
-}
-
 XServer* GameEndToEnd::server_ = nullptr;
 
 void GameEndToEnd::SetUpTestSuite() {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "profile_file.h"
 #include "x_session.h"
 
 inline constexpr int kCell = 24;
@@ -20,10 +21,6 @@ struct ScreenPoint {
   int x, y;
 };
 inline constexpr int kBoardSide = 8 * kCell;
-
-// The value of `key` in section `section` of an INI file; empty when there is none.
-std::string IniValue(const std::filesystem::path& file, const std::string& section,
-                     const std::string& key);
 
 // The executable under test: the one built here, or the one BRISOL_UNDER_TEST names (the
 // executable unpacked from the Debian package).

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "profile_file.h"
 #include "x_server.h"
 #include "x_session.h"
 
@@ -22,10 +23,6 @@ inline constexpr int kBoardSide = 8 * kCell;
 struct Area {
   int x = 0, y = 0, width = 0, height = 0;
 };
-
-// The value of `key` in section `section` of an INI file; empty when there is none.
-std::string IniValue(const std::filesystem::path& file, const std::string& section,
-                     const std::string& key);
 
 // The pixels of `area` of `shot`, row by row.
 std::vector<Rgb> RegionOf(const Screenshot& shot, const Area& area);

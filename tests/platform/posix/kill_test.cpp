@@ -28,8 +28,9 @@ const Names kFileAndLock{".BRISOL.INI.lock", "BRISOL.INI"};
 
 // Makes a file, directory or link look untouched for two minutes.
 void Age(const std::string& path) {
-  const timespec past{std::time(nullptr) - 120, 0};
-  const timespec times[2] = {past, past};
+  using FileTime = decltype(stat::st_mtim);  // the time utimensat sets
+  const FileTime past{std::time(nullptr) - 120, 0};
+  const FileTime times[2] = {past, past};
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
