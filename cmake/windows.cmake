@@ -16,19 +16,24 @@ if(BRISOL_TESTS AND BRISOL_WINE_PROGRAM)
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOL_SOURCE_DIR=${PROJECT_SOURCE_DIR}
                -DBRISOL_EXE=${CMAKE_BINARY_DIR}/brisol-${PROJECT_VERSION}-win64/brisol.exe -DBRISOL_WINE=${BRISOL_WINE_PROGRAM}
                -DBRISOL_E2E_WINEPREFIX=${BRISOL_E2E_WINEPREFIX}
+               -DBRISOL_READER_EXE=$<TARGET_FILE:screen_reader_client>
                -DBRISOL_FLOOR_EXE=${CMAKE_BINARY_DIR}/bench/startup_win/startup_floor_win.exe
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${host_dir}/e2e_win/brisol_wine_e2e_test)
-  add_dependencies(brisol_host_tools zip)
+  add_dependencies(brisol_host_tools zip screen_reader_client)
 
   # The prefix with Wine's X11 driver, made once for the tree, then one case at a time, each
   # with an Xvfb and a wineserver session of its own.
   add_test(NAME wine_e2e_prefix
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-prefix.sh ${BRISOL_E2E_WINEPREFIX})
   set_tests_properties(wine_e2e_prefix PROPERTIES FIXTURES_SETUP wine_e2e)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/tests/e2e_win/wine_e2e_test.cpp e2e_lines
-       REGEX "^TEST_F\\([A-Za-z]+, [A-Za-z0-9]+\\)")
+  set(e2e_lines)
+  foreach(source wine_e2e_test.cpp screen_reader_e2e_test.cpp)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/tests/e2e_win/${source} lines
+         REGEX "^TEST_F\\([A-Za-z]+, [A-Za-z0-9]+\\)")
+    list(APPEND e2e_lines ${lines})
+  endforeach()
   foreach(line ${e2e_lines})
     string(REGEX REPLACE "^TEST_F\\(([A-Za-z]+), ([A-Za-z0-9]+)\\).*" "\\1.\\2" case "${line}")
     add_test(NAME wine_e2e.${case}

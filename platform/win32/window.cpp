@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/core/element_parent.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/window_access.h"
 
 const wchar_t* WindowClassName() {
@@ -26,9 +27,11 @@ LRESULT CALLBACK TWindowWidget::Procedure(HWND hwnd, UINT message, WPARAM wParam
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
   auto* owner = reinterpret_cast<TWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  LRESULT result = 0;
+  // Also for a window that has forgotten its object, so its tools' state goes with it.
+  if (AccessibilityMessage(hwnd, message, wParam, lParam, result)) return result;
   if (!owner) return DefWindowProcW(hwnd, message, wParam, lParam);
 
-  LRESULT result = 0;
   if (FrameMessage(*owner, hwnd, message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_ERASEBKGND:

@@ -174,6 +174,17 @@ void WineEndToEnd::ClickCell(int cell) {
                          " click 1 " + kPointerRest));
 }
 
+std::optional<std::string> WineEndToEnd::RunClient(const std::string& arguments) {
+  // Its output goes through a file: the services COM starts for it stay on after it and would
+  // hold a pipe open. COM's proxies log harmless errors on the standard error.
+  const std::filesystem::path read = runDir_ / "screen-reader.txt";
+  if (!RunCommand(WineEnvironment() + " " BRISOL_WINE " " BRISOL_READER_EXE " " + arguments +
+                  " </dev/null >" + read.string() + " 2>/dev/null"))
+    return std::nullopt;
+  std::ifstream in(read);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 void WineEndToEnd::Keys(const std::string& keys) {
   ASSERT_TRUE(RunCommand("xdotool key --delay 60 " + keys));
 }

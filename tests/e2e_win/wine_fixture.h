@@ -58,6 +58,9 @@ class WineEndToEnd : public ::testing::Test {
                            const std::string& label);
 
   void ClickCell(int cell);
+  // Runs the screen reader client (screen_reader/screen_reader_client.cpp) with `arguments`
+  // beside the game; what it read, or nothing when it failed.
+  std::optional<std::string> RunClient(const std::string& arguments);
   void Keys(const std::string& keys);
 
   // The visible windows of the game other than its main window.
