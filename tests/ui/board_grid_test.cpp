@@ -6,17 +6,17 @@
 #include <QTest>
 
 #include "board_fixture.h"
-#include "platform/qt/grid_focus.h"
+#include "platform/windowing/element.h"
 
 namespace {
 
 class BoardGridTest : public BoardTest {
  protected:
-  GridFocus& Focus() const { return *GridFocusOf(BoardWidget()); }
+  const TGridFocus& Focus() const { return *board_->Element().grid; }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
     QTest::keyClick(BoardWidget(), key, modifiers);
   }
-  std::pair<int, int> FocusCell() const { return {Focus().Column(), Focus().Row()}; }
+  std::pair<int, int> FocusCell() const { return {Focus().FocusColumn(), Focus().FocusRow()}; }
   QAccessibleInterface* Table() const {
     return QAccessible::queryAccessibleInterface(BoardWidget());
   }
@@ -28,7 +28,7 @@ class BoardGridTest : public BoardTest {
 
 TEST_F(BoardGridTest, ArrowsHomeAndEndMoveTheFocusCellWithinTheBoard) {
   ASSERT_NO_FATAL_FAILURE(StartWindow());
-  ASSERT_NE(GridFocusOf(BoardWidget()), nullptr);
+  ASSERT_NE(board_->Element().grid, nullptr);
   EXPECT_EQ(FocusCell(), std::make_pair(3, 3)) << "not the centre cell";
   EXPECT_FALSE(Focus().Shown());
   const struct {

@@ -1,19 +1,12 @@
-// The application object's parts that need nothing of the window system: finding it, its
-// commands, its main window and the run. The toolkit it starts, the quit and the close of
-// CmExit are each backend's own.
+// The application object: the main module, its main window and the run of the message loop.
+#include "platform/application.h"
+
 #include <utility>
 
-#include "platform/application.h"
-#include "platform/core/run_loop.h"
+#include "platform/windowing/driver.h"
 
 TApplication* GetApplicationObject() {
   return dynamic_cast<TApplication*>(::Module);
-}
-
-// A window finds its application through the process's main module, so the window layer
-// needs nothing of the application's.
-TApplication* TWindow::GetApplication() const {
-  return GetApplicationObject();
 }
 
 const TResponseTable<TApplication> TApplication::ResponseTable = {
@@ -22,6 +15,22 @@ const TResponseTable<TApplication> TApplication::ResponseTable = {
 
 TApplication::TApplication(const char* name, TModule*& gModule)
     : TApplication(name, EmbeddedResourceImage(), RunningExecutablePath(), gModule) {}
+
+TApplication::TApplication(const char* name, TResourceData image, std::string fileName,
+                           TModule*& gModule)
+    : TModule(image, std::move(fileName)), name_(name ? name : ""), gModule_(gModule) {
+  startedToolkit_ = Driver().StartToolkit();
+  // A quit asked for by an earlier application object that never ran is not this one's.
+  Driver().DiscardQuit();
+  gModule_ = this;
+}
+
+TApplication::~TApplication() {
+  delete mainWindow_;
+  mainWindow_ = nullptr;
+  if (gModule_ == this) gModule_ = nullptr;
+  if (startedToolkit_) Driver().StopToolkit();
+}
 
 void TApplication::InitMainWindow() {
   SetMainWindow(new TFrameWindow(nullptr, name_.c_str()));
@@ -39,13 +48,25 @@ int TApplication::Run() {
     mainWindow_->Create();
     mainWindow_->Show(nCmdShow);
   }
-  return RunMessageLoop();
+  return Driver().RunLoop();
 }
 
 int TApplication::MessageBox(TWindow* owner, const char* text, const char* caption,
                              unsigned type) const {
   return ShowMessageBox(owner ? owner->GetHandle() : nullptr, text ? text : "",
                         caption ? caption : name_, type);
+}
+
+void TApplication::PumpWaitingMessages() {
+  Driver().Pump();
+}
+
+void TApplication::PostQuitMessage(int exitCode) {
+  Driver().PostQuit(exitCode);
+}
+
+void TApplication::CmExit() {
+  if (mainWindow_ && mainWindow_->GetHandle()) Driver().Close(mainWindow_->GetHandle());
 }
 
 bool TApplication::HandleCommand(unsigned id) {

@@ -1,13 +1,10 @@
-// The notices a grid window and any window give assistive tools.
-#include "platform/cell_grid.h"
+#include "platform/qt/accessibility.h"
 
 #include <QAccessible>
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/qt/grid_focus.h"
-#include "platform/qt/handles.h"
-#include "platform/window.h"
+#include "platform/qt/element.h"
 
 namespace {
 
@@ -43,24 +40,61 @@ class Announcer : public QAccessibleInterface {
   QString text_;
 };
 
-}  // namespace
-
-void GridCellChanged(TWindow& window, int column, int row) {
-  if (GridFocus* focus = GridFocusOf(WidgetOf(window.GetHandle()))) focus->CellChanged(column, row);
-}
-
-void Announce(TWindow& window, const std::string& text) {
-  QWidget* widget = WidgetOf(window.GetHandle());
-  if (!widget || !QAccessible::isActive()) return;
+void Announce(QWidget& element, const std::string& text) {
   // The toolkit's cache owns the announcer once it is registered.
   static QAccessible::Id id = 0;
   if (!id || !QAccessible::accessibleInterface(id)) {
     id = QAccessible::registerAccessibleInterface(new Announcer);
   }
   auto* announcer = static_cast<Announcer*>(QAccessible::accessibleInterface(id));
-  announcer->Say(widget->window(), QString::fromStdString(text));
+  announcer->Say(element.window(), QString::fromStdString(text));
   QAccessibleEvent named(announcer, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
   QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+}
+
+// The focus is on the grid's focus cell.
+void TellFocus(QWidget& element) {
+  ElementLink* link = LinkOf(&element);
+  TAccessibleGrid* grid = link ? link->Grid() : nullptr;
+  if (!grid || !element.hasFocus() || !QAccessible::isActive()) return;
+  QAccessibleEvent event(&element, QAccessible::Focus);
+  event.setChild(grid->FocusRow() * grid->Columns() + grid->FocusColumn());
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void TellAccessibility(QWidget& element, TAccessibleEvent event, int index,
+                       const std::string& text) {
+  if (!QAccessible::isActive()) return;
+  switch (event) {
+    case TAccessibleEvent::Announcement:
+      Announce(element, text);
+      return;
+    case TAccessibleEvent::CellChanged: {
+      QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&element);
+      QAccessibleInterface* cell = table ? table->child(index) : nullptr;
+      if (!cell) return;
+      QAccessibleEvent changed(cell, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+      return;
+    }
+    case TAccessibleEvent::FocusGained: {
+      // Qt tells assistive tools of the element's own focus after its focus handler; the
+      // cell's focus must come after it, or theirs wins.
+      QPointer<QWidget> later(&element);
+      QMetaObject::invokeMethod(
+          &element,
+          [later] {
+            if (later) TellFocus(*later);
+          },
+          Qt::QueuedConnection);
+      return;
+    }
+    case TAccessibleEvent::FocusMoved:
+      TellFocus(element);
+      return;
+  }
 }
