@@ -204,8 +204,8 @@ class QtDriver final : public TDriver {
   void PostQuit(int exitCode) override { ::PostQuit(exitCode); }
   void DiscardQuit() override { DiscardPendingQuit(); }
 
-  int MessageBox(THandle ownerHandle, const std::string& text, const std::string& caption,
-                 unsigned type) override {
+  int RunMessageBox(THandle ownerHandle, const std::string& text, const std::string& caption,
+                    unsigned type) override {
     QWidget* owner = WidgetOf(ownerHandle);
     const bool yesNo = (type & 0x0Fu) == MB_YESNO;
     QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text),
@@ -267,7 +267,7 @@ class QtDriver final : public TDriver {
   TBitmapHandle UploadBitmap(const DibImage& image) override {
     return new TDriverBitmap{QPixmap::fromImage(QImageOf(image))};
   }
-  void DeleteBitmap(TBitmapHandle bitmap) override { delete bitmap; }
+  void DestroyBitmap(TBitmapHandle bitmap) override { delete bitmap; }
 
   bool Blit(TDCHandle surface, const TRect& to, TBitmapHandle from, TPoint origin) override {
     QPainter* painter = PainterOf(surface);
@@ -282,8 +282,8 @@ class QtDriver final : public TDriver {
     PainterOf(surface)->fillRect(QRectOf(rect), QColorOf(colour));
   }
 
-  THandle CreateDialog(THandle owner, const TDialogSource& source,
-                       TElementEvents& events) override {
+  THandle CreateDialogElement(THandle owner, const TDialogSource& source,
+                              TElementEvents& events) override {
     QWidget* parentWidget = WidgetOf(owner);
     // Buttons and dialog keys send their commands to the dialog's response table first.
     const auto command = [&events](int id) { events.Command(static_cast<unsigned>(id)); };
@@ -303,7 +303,7 @@ class QtDriver final : public TDriver {
   }
 
   int RunDialog(THandle owner, const TDialogSource& source, TElementEvents& events) override {
-    auto* widget = static_cast<DialogWidget*>(WidgetOf(CreateDialog(owner, source, events)));
+    auto* widget = static_cast<DialogWidget*>(WidgetOf(CreateDialogElement(owner, source, events)));
     widget->AllowShow();
     return widget->exec();
   }

@@ -54,8 +54,8 @@ THandle TDialog::CreateHandle(THandle owner) {
   const std::optional<DialogTemplate> parsed = ParseDialogTemplate(template_);
   if (!parsed) return nullptr;
   // The element sets itself up (Created) before the driver returns.
-  Driver().CreateDialog(owner, TDialogSource{template_, *parsed, ResourcesOf(*GetModule())},
-                        Element());
+  Driver().CreateDialogElement(owner, TDialogSource{template_, *parsed, ResourcesOf(*GetModule())},
+                               Element());
   return GetHandle();
 }
 

@@ -157,22 +157,22 @@ class TDriver {
 
   // A message box of MB_ `type` modal to `owner`'s window (none: to the whole program); the
   // system's answer.
-  virtual int MessageBox(THandle owner, const std::string& text, const std::string& caption,
-                         unsigned type) = 0;
+  virtual int RunMessageBox(THandle owner, const std::string& text, const std::string& caption,
+                            unsigned type) = 0;
   virtual DibColour SystemColour(TSystemColour colour) = 0;
   // SM_ metric `index` in logical pixels, 0 when unknown.
   virtual int SystemMetric(int index) = 0;
 
   // Bitmaps and drawing on a paint surface.
   virtual TBitmapHandle UploadBitmap(const DibImage& image) = 0;
-  virtual void DeleteBitmap(TBitmapHandle bitmap) = 0;
+  virtual void DestroyBitmap(TBitmapHandle bitmap) = 0;
   virtual bool Blit(TDCHandle surface, const TRect& to, TBitmapHandle from, TPoint origin) = 0;
   virtual void FillRect(TDCHandle surface, const TRect& rect, DibColour colour) = 0;
 
   // Dialogs from their templates: made hidden (Created comes before this returns), or made
   // and run modally until EndDialog, whose value the run returns (-1 when it cannot be made).
-  virtual THandle CreateDialog(THandle owner, const TDialogSource& source,
-                               TElementEvents& events) = 0;
+  virtual THandle CreateDialogElement(THandle owner, const TDialogSource& source,
+                                      TElementEvents& events) = 0;
   virtual int RunDialog(THandle owner, const TDialogSource& source, TElementEvents& events) = 0;
   virtual void EndDialog(THandle dialog, int result) = 0;
   virtual THandle DialogItem(THandle dialog, int id) = 0;

@@ -54,7 +54,7 @@ void TDib::MapUIColors(unsigned mapColors) {
 TBitmap::TBitmap(const TDib& dib) : bitmap_(Driver().UploadBitmap(dib.Image().image)) {}
 
 TBitmap::~TBitmap() {
-  if (bitmap_) Driver().DeleteBitmap(bitmap_);
+  if (bitmap_) Driver().DestroyBitmap(bitmap_);
 }
 
 TDC::TDC(TDCHandle surface) : surface_(surface) {}

@@ -24,7 +24,7 @@ int ShowMessageBox(THandle owner, const std::string& text, const std::string& ca
                    unsigned type) {
   if (Answerer()) return Answerer()(MessageBoxCall{text, caption, type, owner});
   const bool yesNo = (type & kButtonMask) == MB_YESNO;
-  const int pressed = Driver().MessageBox(owner, text, caption, type);
+  const int pressed = Driver().RunMessageBox(owner, text, caption, type);
   if (!yesNo) return IDOK;
   return pressed == IDYES ? IDYES : IDNO;
 }
