@@ -410,7 +410,7 @@ unsigned Cursor(THandle element) {
 }
 
 std::string Title(THandle element) {
-  return ElementOf(element)->text;
+  return element ? ElementOf(element)->text : "(none)";
 }
 
 bool Focused(THandle element) {

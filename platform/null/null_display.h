@@ -71,6 +71,7 @@ TRect Geometry(THandle element);
 bool Visible(THandle element);
 // The cursor SetCursor last gave the element, 0 for none.
 unsigned Cursor(THandle element);
+// The element's text (a dialog control's, a caption); "(none)" for no element.
 std::string Title(THandle element);
 // Whether the element has the keyboard.
 bool Focused(THandle element);
