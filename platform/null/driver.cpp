@@ -155,9 +155,6 @@ class ItemEnabler : public TCommandEnabler {
 
 class NullDriver final : public TDriver {
  public:
-  bool StartToolkit() override { return false; }
-  void StopToolkit() override {}
-
   THandle CreateElement(const TElementSpec& spec, TElementEvents& events) override {
     return HandleOf(&Make(spec, &events));
   }

@@ -1,8 +1,6 @@
 #include "platform/qt/accessibility.h"
 
 #include <QAccessible>
-#include <QPointer>
-#include <QWidget>
 
 #include "platform/qt/element.h"
 
@@ -10,33 +8,23 @@ namespace {
 
 // The object announcements come from: a notification whose name is the last text announced,
 // shown anew for each announcement, which screen readers read out.
-class Announcer : public QAccessibleInterface {
+class Announcer : public LeafAccessible {
  public:
+  Announcer() : LeafAccessible(nullptr) {}
   void Say(QWidget* window, const QString& text) {
-    window_ = window;
+    widget_ = window;
     text_ = text;
   }
 
   bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return window_ ? QAccessible::queryAccessibleInterface(window_) : nullptr;
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text type) const override {
     return type == QAccessible::Name ? text_ : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override { return {}; }
 
  private:
-  QPointer<QWidget> window_;
   QString text_;
 };
 
