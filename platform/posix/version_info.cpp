@@ -5,6 +5,7 @@
 
 #include "platform/module.h"
 #include "platform/posix/elf_section.h"
+#include "platform/winres/resource_bytes.h"
 #include "platform/winres/version_block.h"
 
 std::vector<std::uint8_t> ReadVersionData(const char* path) {

@@ -47,6 +47,9 @@ void CarryOut(HWND hwnd, bool press, int index) {
   const int row = index / grid->Columns();
   if (!press) {
     grid->MoveFocus(column, row);
+    // The grid tells of a move only while it has the keyboard; the tools see it at once.
+    if (const std::shared_ptr<TAccessibleState> state = TAccessibleState::Of(hwnd))
+      state->SetFocusCell(grid->FocusRow() * grid->Columns() + grid->FocusColumn());
     return;
   }
   if (!IsWindowEnabled(GetAncestor(hwnd, GA_ROOT))) return;
@@ -66,10 +69,7 @@ bool AccessibilityMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     result = 0;
     return true;
   }
-  if (message == WM_NCDESTROY) {
-    TAccessibleState::Forget(hwnd);
-    ForgetAccessibleGrid(hwnd);
-  }
+  if (message == WM_NCDESTROY) TAccessibleState::Forget(hwnd);
   return false;
 }
 

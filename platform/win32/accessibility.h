@@ -1,20 +1,19 @@
 #pragma once
-// The program's elements as Windows' screen readers see them: a grid window answers
-// WM_GETOBJECT with an MSAA object (a table of named cells with a default action, for
-// OBJID_CLIENT) and a UI Automation provider (a data grid of data items, for UiaRootObjectId),
-// and its changes and announcements reach both as events. The window procedure hands a grid
-// window's messages to AccessibilityMessage first; the driver tells changes through
-// TellAccessibility.
+// The window layer's grid model (TAccessibleGrid) as Windows' screen readers see it: a grid
+// element answers WM_GETOBJECT with an MSAA object (a table of named cells with a default
+// action, for OBJID_CLIENT) and a UI Automation provider (a data grid of data items, for
+// UiaRootObjectId), and what the window layer tells (TAccessibleEvent) reaches both as events.
+// The element's window procedure hands its messages to AccessibilityMessage first; the
+// driver's TellAccessibility calls TellAccessibility here.
 
 #include <string>
 
-#include "platform/win32/accessible_grid.h"
 #include "platform/win32/win32.h"
+#include "platform/windowing/driver.h"
 
-// The grid `hwnd` is, or null; given by the window layer. Called on the window's thread only.
+// The grid `hwnd` is, or null: the window layer's, through the element's events. Called on the
+// window's thread only.
 TAccessibleGrid* AccessibleGridOf(HWND hwnd);
-// The window is going: the window layer forgets what AccessibleGridOf made for it.
-void ForgetAccessibleGrid(HWND hwnd);
 
 // Handles WM_GETOBJECT and the messages by which tools' calls reach the window's thread; true
 // with `result` set when it did.

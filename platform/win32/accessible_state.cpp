@@ -139,8 +139,7 @@ bool TAccessibleState::HasKeyboard() const {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
   if (!GetGUIThreadInfo(GetWindowThreadProcessId(hwnd_, nullptr), &info)) return false;
-  return info.hwndFocus == hwnd_ ||
-         (info.hwndFocus && info.hwndFocus == GetAncestor(hwnd_, GA_ROOT));
+  return info.hwndFocus == hwnd_;
 }
 
 void TAccessibleState::Press(int index) const {

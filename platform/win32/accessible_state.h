@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/accessible_grid.h"
 #include "platform/win32/win32.h"
+#include "platform/windowing/driver.h"
 
 class TAccessibleState {
  public:
@@ -43,7 +43,7 @@ class TAccessibleState {
   // The cell at a point of the screen, or -1.
   int CellAt(POINT screen) const;
   std::wstring Announcement() const;
-  // The keyboard is on the board: on the window itself or on the frame it fills.
+  // The keyboard is on the grid's window.
   bool HasKeyboard() const;
 
   // Asks the window to press the cell, or to move its focus cell there.

@@ -1,11 +1,8 @@
 #pragma once
-// Windows' own headers, for the backend's sources only. Include it after the API headers: the
-// system constants the API's windef.h defines come again here with the same values, and inside
-// the system's headers the second definition passes without a warning. The macros that would
-// rename the API's members (MessageBox, LoadString, FindResource) are taken back out.
-//
-// No file that includes it may include platform/system_metrics.h or platform/version_info.h:
-// those declare functions of the system's names with the program's own types.
+// Windows' own headers, for the driver's sources, which include the driver interface and no API
+// header beyond its plain types: the system's names (GetSystemMetrics, MessageBox, FindResource
+// ...) are the system's here. The system constants windef.h defines come again in the system's
+// headers with the same values, and inside them the second definition passes without a warning.
 
 #include "platform/windef.h"
 
@@ -34,12 +31,6 @@
 #define RT_GROUP_ICON 14
 #undef RT_VERSION
 #define RT_VERSION 16
-
-#undef MessageBox
-#undef LoadString
-#undef FindResource
-#undef GetWindowText
-#undef SetWindowText
 
 #include <string>
 #include <string_view>

@@ -214,3 +214,70 @@ TEST_F(BrisolUnderWine, ExitEndsTheRunMidGameWithStatusZero) {
 }
 
 }  // namespace
+
+// The keyboard plays as the mouse does: an arrow key shows the focus cell as an outline three
+// pixels inside the cell it moves to, in one colour, and Space or Return play that cell.
+TEST_F(BrisolUnderWine, ArrowKeysMoveTheFocusCellAndSpaceOrReturnPlayIt) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening"),
+            OnlyRingOn27());
+  // The 64 cells' pictures, in the order of the cell index.
+  const auto cells = [&](const std::string& label) {
+    std::vector<std::vector<Rgb>> pictures;
+    const std::optional<Screenshot> shot = Shot(label);
+    if (!shot) return pictures;
+    const int border = (geometry_.width - kBoardSide) / 2;
+    const int left = geometry_.x + border;
+    const int top = geometry_.y + geometry_.height - border - kBoardSide;
+    for (int cell = 0; cell < 64; ++cell)
+      pictures.push_back(
+          RegionOf(*shot, {left + cell / 8 * kCell, top + cell % 8 * kCell, kCell, kCell}));
+    return pictures;
+  };
+  const std::vector<std::vector<Rgb>> opening = cells("before-keys");
+  ASSERT_EQ(opening.size(), 64u);
+  const std::vector<Rgb>& empty = opening[0];
+
+  // The focus cell starts on the centre cell (column 4, row 4, cell 27); Left takes it to
+  // column 3 (cell 19), where the outline shows and nothing else changes.
+  Keys("Left");
+  std::vector<std::vector<Rgb>> focused;
+  PollUntil(
+      [&] {
+        focused = cells("focused");
+        return focused.size() == 64 && focused[19] != empty;
+      },
+      15s);
+  ASSERT_EQ(focused.size(), 64u);
+  for (int cell = 0; cell < 64; ++cell)
+    if (cell != 19) EXPECT_EQ(focused[cell], opening[cell]) << "cell " << cell << " changed";
+  std::vector<Rgb> inks;
+  for (int y = 0; y < kCell; ++y)
+    for (int x = 0; x < kCell; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * kCell + x);
+      if (focused[19][i] == empty[i]) continue;
+      const bool onOutline =
+          (x == 3 || x == 20 || y == 3 || y == 20) && x >= 3 && x <= 20 && y >= 3 && y <= 20;
+      EXPECT_TRUE(onOutline) << "a focus pixel at " << x << ", " << y;
+      inks.push_back(focused[19][i]);
+    }
+  EXPECT_GE(inks.size(), 30u) << "too little of an outline";
+  EXPECT_TRUE(std::all_of(inks.begin(), inks.end(), [&](const Rgb& p) { return p == inks[0]; }));
+
+  // Space plays the focus cell, and the computer answers.
+  Keys("space");
+  std::string board = WaitForBoard(
+      [](const std::string& b) { return b[19] == 'B' && std::count(b.begin(), b.end(), 'W') == 2; },
+      "space");
+  EXPECT_EQ(board[19], 'B');
+  EXPECT_EQ(std::count(board.begin(), board.end(), 'W'), 2) << "no ring answered the cross";
+
+  // Up takes it to row 3 (cell 18), where Return plays.
+  Keys("Up Return");
+  board = WaitForBoard(
+      [](const std::string& b) { return b[18] == 'B' && std::count(b.begin(), b.end(), 'W') == 3; },
+      "return");
+  EXPECT_EQ(board[18], 'B');
+  EXPECT_EQ(std::count(board.begin(), board.end(), 'B'), 2);
+  EXPECT_EQ(std::count(board.begin(), board.end(), 'W'), 3);
+}
