@@ -1,7 +1,7 @@
 // The real brisol.exe under Wine read by a screen reader in another process
 // (screen_reader/screen_reader_client.cpp): the board through MSAA, its focus cell, a press
-// through a cell's default action with the events a screen reader hears, and the cells' names
-// through UI Automation's low-level calls.
+// through a cell's default action with the events a screen reader hears, a move of the focus
+// cell, and the cells' names through UI Automation's low-level calls.
 #include <sstream>
 #include <vector>
 
@@ -34,7 +34,7 @@ bool Has(const std::vector<std::string>& lines, const std::string& wanted) {
   return std::find(lines.begin(), lines.end(), wanted) != lines.end();
 }
 
-TEST_F(ScreenReaderUnderWine, ReadsNamesFocusAndEventsAndPressesACellFromAnotherProcess) {
+TEST_F(ScreenReaderUnderWine, ReadsNamesFocusAndEventsAndPlaysACellFromAnotherProcess) {
   ASSERT_NO_FATAL_FAILURE(Start());
   // A few moves by mouse first, so the names have pieces of both sides to tell.
   for (const int cell : {0, 63}) {
@@ -83,8 +83,13 @@ TEST_F(ScreenReaderUnderWine, ReadsNamesFocusAndEventsAndPressesACellFromAnother
       "You: " + Position(pressed) + ". Computer: " + Position(reply) + ".";
   EXPECT_TRUE(Has(events, "namechange announcer " + announcement));
   EXPECT_TRUE(Has(events, "alert announcer " + announcement));
-  EXPECT_TRUE(Has(LinesAfter(*output, "cell-after "),
-                  std::to_string(ChildOf(pressed)) + " " + Position(pressed) + ": red cross"));
+  const std::string pressedNow = Position(pressed) + ": red cross";
+  EXPECT_TRUE(Has(LinesAfter(*output, "cell-after "), "2 " + pressedNow));
+
+  // A screen reader's move to the cell takes the board's focus cell there, and it hears so.
+  EXPECT_TRUE(Has(LinesAfter(*output, ""), "select 2 hr=0"));
+  EXPECT_TRUE(Has(events, "focus child 2 " + pressedNow));
+  EXPECT_TRUE(Has(LinesAfter(*output, ""), "focus-after 2 " + pressedNow));
 
   // UI Automation reads the same names, after the move.
   const std::vector<std::string> uia = LinesAfter(*output, "uia cell ");

@@ -11,8 +11,11 @@
 //   event namechange child 9 column 2, row 1: red cross
 //   event namechange announcer You: column 2, row 1. Computer: column 5, row 4.
 //   cell-after 9 column 2, row 1: red cross
+//   select 9 hr=0
+//   event focus child 9 column 2, row 1: red cross
+//   focus-after 9 column 2, row 1: red cross
 //   uia cell 1 column 1, row 1: empty
-// A line "error ..." says what could not be read; the exit status is 0 when all was read.
+// A line "error ..." says what could not be read; the exit status is 1 when there is no board.
 #define WIN32_LEAN_AND_MEAN
 #include <ole2.h>
 #include <oleacc.h>
@@ -137,21 +140,32 @@ void PumpFor(std::chrono::milliseconds span, const bool& stop) {
 }
 
 bool announced = false;
+bool focusMoved = false;
 
-void CALLBACK HeardAnnouncement(HWINEVENTHOOK hook, DWORD event, HWND hwnd, LONG object, LONG child,
-                                DWORD thread, DWORD time) {
+void CALLBACK HeardEvent(HWINEVENTHOOK hook, DWORD event, HWND hwnd, LONG object, LONG child,
+                         DWORD thread, DWORD time) {
   Heard(hook, event, hwnd, object, child, thread, time);
   if (object == kAnnouncerObjectId && event == EVENT_OBJECT_NAMECHANGE) announced = true;
+  if (object == OBJID_CLIENT && event == EVENT_OBJECT_FOCUS) focusMoved = true;
 }
 
-bool ReadMsaa(HWND board, long press) {
+void PrintFocus(IAccessible* table, const std::string& label) {
+  VARIANT focus;
+  VariantInit(&focus);
+  if (table->get_accFocus(&focus) == S_OK && focus.vt == VT_I4)
+    Line(label + " " + std::to_string(focus.lVal) + " " + NameOf(table, focus.lVal));
+  else
+    Line(label + " none");
+}
+
+void ReadMsaa(HWND board, long press) {
   IAccessible* table = nullptr;
   const HRESULT found =
       AccessibleObjectFromWindow(board, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                  reinterpret_cast<void**>(&table));
   if (FAILED(found) || !table) {
     Line("error no MSAA object: " + std::to_string(found));
-    return false;
+    return;
   }
   long count = 0;
   table->get_accChildCount(&count);
@@ -160,30 +174,30 @@ bool ReadMsaa(HWND board, long press) {
     Line("cell " + std::to_string(id) + " role=" + RoleOf(table, id) +
          " name=" + NameOf(table, id));
 
-  VARIANT focus;
-  VariantInit(&focus);
-  if (table->get_accFocus(&focus) == S_OK && focus.vt == VT_I4)
-    Line("focus " + std::to_string(focus.lVal) + " " + NameOf(table, focus.lVal));
-  else
-    Line("focus none");
+  PrintFocus(table, "focus");
 
   DWORD process = 0;
   GetWindowThreadProcessId(board, &process);
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr,
-                                       HeardAnnouncement, process, 0, WINEVENT_OUTOFCONTEXT);
+                                       HeardEvent, process, 0, WINEVENT_OUTOFCONTEXT);
   HWINEVENTHOOK alerts = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr,
-                                         HeardAnnouncement, process, 0, WINEVENT_OUTOFCONTEXT);
+                                         HeardEvent, process, 0, WINEVENT_OUTOFCONTEXT);
   const HRESULT pressed = table->accDoDefaultAction(Child(press));
   Line("press " + std::to_string(press) + " hr=" + std::to_string(pressed));
   PumpFor(std::chrono::seconds(10), announced);
   // The alert that follows the announcement's name change.
   const bool never = false;
   PumpFor(std::chrono::milliseconds(300), never);
+  Line("cell-after " + std::to_string(press) + " " + NameOf(table, press));
+
+  // The focus taken to the cell pressed, as a screen reader's "move to" does.
+  const HRESULT selected = table->accSelect(SELFLAG_TAKEFOCUS, Child(press));
+  Line("select " + std::to_string(press) + " hr=" + std::to_string(selected));
+  PumpFor(std::chrono::seconds(5), focusMoved);
+  PrintFocus(table, "focus-after");
   UnhookWinEvent(alerts);
   UnhookWinEvent(hook);
-  Line("cell-after " + std::to_string(press) + " " + NameOf(table, press));
   table->Release();
-  return announced;
 }
 
 // The node UiaNavigate found, from the first entry of its result.
@@ -213,11 +227,11 @@ std::string UiaName(HUIANODE node) {
   return text;
 }
 
-bool ReadUia(HWND board) {
+void ReadUia(HWND board) {
   HUIANODE root = nullptr;
   if (FAILED(UiaNodeFromHandle(board, &root)) || !root) {
     Line("error no UI Automation node");
-    return false;
+    return;
   }
   int id = 1;
   for (HUIANODE cell = Navigate(root, kFirstChild); cell; ++id) {
@@ -227,7 +241,6 @@ bool ReadUia(HWND board) {
     cell = next;
   }
   UiaNodeRelease(root);
-  return id > 1;
 }
 
 }  // namespace
@@ -245,8 +258,9 @@ int main(int argc, char** argv) {
     Line("error no board window");
     return 1;
   }
-  const bool msaa = ReadMsaa(board, std::atol(argv[1]));
-  const bool uia = ReadUia(board);
+  // What could be read is printed either way; the caller judges it.
+  ReadMsaa(board, std::atol(argv[1]));
+  ReadUia(board);
   CoUninitialize();
-  return msaa && uia ? 0 : 1;
+  return 0;
 }
