@@ -26,7 +26,9 @@ LRESULT AnswerObject(HWND hwnd, WPARAM wParam, LPARAM lParam, bool& answered) {
   answered = true;
   if (object == kUiaRootObjectId) {
     IRawElementProviderSimple* provider = NewGridProvider(state);
-    const LRESULT result = UiaReturnRawElementProvider(hwnd, wParam, lParam, provider);
+    // UI Automation itself asks for its id sign-extended.
+    const LRESULT result =
+        UiaReturnRawElementProvider(hwnd, wParam, static_cast<LPARAM>(kUiaRootObjectId), provider);
     provider->Release();
     return result;
   }
