@@ -1,12 +1,17 @@
 // The board as Windows' screen readers see it, in the test's own process on Wine's null
 // display: the MSAA table the board's window answers with, the ids it answers, its cells'
 // names and neighbours, its focus, a press through the default action (refused while a box is
-// up), the announcer, and the UI Automation grid beside it.
+// up), the announcer, the UI Automation grid beside it, and the Statistics dialog's numbers read
+// with their labels.
 #include <oleacc.h>
+
+#include <fstream>
 
 #include "app_fixture.h"
 #include "platform/win32/accessible_grid_msaa.h"
 #include "platform/win32/uia_grid_provider.h"
+#include "res/resource.h"
+#include "ui/stats_dialog.h"
 
 namespace {
 
@@ -239,6 +244,39 @@ TEST_F(ScreenReaderView, UiAutomationSeesADataGridOfTheSameCellsAndInvokesOne) {
   for (IUnknown* element : std::initializer_list<IUnknown*>{invoke, simple, centre, pattern, second,
                                                             first, fragment, root})
     element->Release();
+}
+
+// The numbers read with the label on their left; the labels and the group headings alone.
+TEST_F(ScreenReaderView, TheStatisticsNumbersReadWithTheirLabels) {
+  std::ofstream(Ini()) << "[Statistics]\nYouWon=3\nDrawn=1\nIWon=12\n";
+  board_->SessionIWon = 2;
+  TStatsDialog dialog(board_, IDD_STATISTICS);
+  ASSERT_TRUE(dialog.Create());
+  const auto read = [](HWND control) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))))
+      return std::string("no object");
+    BSTR name = nullptr;
+    object->get_accName(Child(CHILDID_SELF), &name);
+    VARIANT role;
+    VariantInit(&role);
+    object->get_accRole(Child(CHILDID_SELF), &role);
+    object->Release();
+    return (role.lVal == ROLE_SYSTEM_STATICTEXT ? "text " : "other ") + Text(name);
+  };
+  const HWND hwnd = HwndOf(dialog.GetHandle());
+  EXPECT_EQ(read(GetDlgItem(hwnd, IDC_SESSIONYOUWON)), "text You won: 0");
+  EXPECT_EQ(read(GetDlgItem(hwnd, IDC_SESSIONIWON)), "text I won: 2");
+  EXPECT_EQ(read(GetDlgItem(hwnd, IDC_TOTALDRAWN)), "text Drawn: 1");
+  EXPECT_EQ(read(GetDlgItem(hwnd, IDC_TOTALIWON)), "text I won: 12");
+  std::vector<std::string> others;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (GetDlgCtrlID(child) == -1 || GetDlgCtrlID(child) == 0xFFFF) others.push_back(read(child));
+  EXPECT_EQ(std::count(others.begin(), others.end(), "text You won:"), 2);
+  EXPECT_EQ(std::count(others.begin(), others.end(), "text This session"), 1);
+  EXPECT_EQ(std::count(others.begin(), others.end(), "text Total"), 1);
 }
 
 }  // namespace
