@@ -113,20 +113,25 @@ Element* KeyboardTaker(Element& element) {
   return nullptr;
 }
 
-void Forget(Element& element) {
+// Drops the element and those inside it.
+void Drop(Element& element) {
   Display& display = TheDisplay();
-  for (Element* child : element.children) Forget(*child);
+  const std::vector<Element*> children = std::move(element.children);
+  for (Element* child : children) Drop(*child);
   if (display.focus == &element) display.focus = nullptr;
-  if (element.parent) {
-    auto& siblings = element.parent->children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &element), siblings.end());
-    if (element.parent->client == &element) element.parent->client = nullptr;
-  }
-  element.children.clear();
   auto& all = display.elements;
   all.erase(
       std::remove_if(all.begin(), all.end(), [&](const auto& e) { return e.get() == &element; }),
       all.end());
+}
+
+void Forget(Element& element) {
+  if (Element* parent = element.parent) {
+    auto& siblings = parent->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &element), siblings.end());
+    if (parent->client == &element) parent->client = nullptr;
+  }
+  Drop(element);
 }
 
 Element& Make(const TElementSpec& spec, TElementEvents* events) {
