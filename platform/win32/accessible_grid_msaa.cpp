@@ -132,6 +132,8 @@ class TGridAccessible final : public TAccessibleObject {
   const std::shared_ptr<TAccessibleState> state_;
 };
 
+// The words come from the board: the announcer's place is the board's, its parent the board's
+// table.
 class TAnnouncerAccessible final : public TAccessibleObject {
  public:
   explicit TAnnouncerAccessible(std::shared_ptr<TAccessibleState> state)
@@ -153,8 +155,6 @@ class TAnnouncerAccessible final : public TAccessibleObject {
     if (ChildId(child) < 0) return E_INVALIDARG;
     return Number(ROLE_SYSTEM_ALERT, role);
   }
-
-  // Its place is the board's, the window the words come from.
 
  private:
   const std::shared_ptr<TAccessibleState> state_;
