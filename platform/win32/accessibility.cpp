@@ -25,6 +25,7 @@ LRESULT AnswerObject(HWND hwnd, WPARAM wParam, LPARAM lParam, bool& answered) {
   if (const TAccessibleGrid* grid = AccessibleGridOf(hwnd)) state->Refresh(*grid);
   answered = true;
   if (object == kUiaRootObjectId) {
+    state->MarkServedToUia();
     IRawElementProviderSimple* provider = NewGridProvider(state);
     // UI Automation itself asks for its id sign-extended.
     const LRESULT result =
@@ -71,7 +72,9 @@ bool AccessibilityMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     result = 0;
     return true;
   }
-  if (message == WM_NCDESTROY) TAccessibleState::Forget(hwnd);
+  // UI Automation lets go of what it holds for a window that served it when told so.
+  if (message == WM_NCDESTROY && TAccessibleState::Forget(hwnd))
+    UiaReturnRawElementProvider(hwnd, 0, 0, nullptr);
   return false;
 }
 

@@ -32,17 +32,18 @@ std::shared_ptr<TAccessibleState> TAccessibleState::Existing(HWND hwnd) {
   return found == Registry().end() ? nullptr : found->second;
 }
 
-void TAccessibleState::Forget(HWND hwnd) {
+bool TAccessibleState::Forget(HWND hwnd) {
   std::shared_ptr<TAccessibleState> state;
   {
     const std::lock_guard lock(registryMutex);
     const auto found = Registry().find(hwnd);
-    if (found == Registry().end()) return;
+    if (found == Registry().end()) return false;
     state = found->second;
     Registry().erase(found);
   }
   const std::lock_guard lock(state->mutex_);
   state->alive_ = false;
+  return state->servedToUia_;
 }
 
 void TAccessibleState::Refresh(const TAccessibleGrid& grid) {

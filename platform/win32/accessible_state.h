@@ -5,6 +5,7 @@
 // under Wine). A tool's press or move of the focus is posted to the window, which does it from
 // its message loop, so the game runs there alone and never inside a tool's call.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,8 +21,10 @@ class TAccessibleState {
   // The state of `hwnd`, made on first use (on the window's thread, from its grid); null when
   // the window is no grid.
   static std::shared_ptr<TAccessibleState> Of(HWND hwnd);
-  // The window is going: its state answers no more.
-  static void Forget(HWND hwnd);
+  // The window is going: its state answers no more. True when UI Automation was given a
+  // provider for it, which it is then to be told is gone.
+  static bool Forget(HWND hwnd);
+  void MarkServedToUia() { servedToUia_ = true; }
 
   // Copies, on the window's thread.
   void Refresh(const TAccessibleGrid& grid);
@@ -63,6 +66,7 @@ class TAccessibleState {
   };
 
   const HWND hwnd_;
+  std::atomic<bool> servedToUia_{false};
   mutable std::mutex mutex_;
   bool alive_ = true;
   int columns_ = 0;
