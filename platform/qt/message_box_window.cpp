@@ -20,7 +20,9 @@ int CaptionWidth(const QWidget& window, const QString& caption) {
   font.setBold(true);
   const QFontMetrics metrics(font);
   const int button = metrics.height() * 3 / 2 + 4;
-  return metrics.horizontalAdvance(caption) + 5 * button;
+  // KWin tells windows of the same title apart by a number it adds ("Brisol <2>"), as it
+  // does for a box over the frame.
+  return metrics.horizontalAdvance(caption + QStringLiteral(" <2>")) + 5 * button;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-// The real brisol executable under a real window manager (openbox) on a private Xvfb: what each
-// window asks the window manager for, requests from outside that would resize the frame, the
-// dialogs' places, the cursor while a result box waits, and clicks on the frame behind a dialog.
+// The real brisol executable under real window managers (openbox, xfwm4, IceWM) on a private
+// Xvfb: what each window asks the window manager for, requests from outside that would resize
+// the frame or a result box, the dialogs' places, the boxes' captions, the cursor while a result
+// box waits, and clicks on the frame behind a dialog.
 // The screen is read from the server's screen memory, the cursor through XFixes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
 #include "dialog_units.h"
@@ -263,6 +265,12 @@ class Xfwm4EndToEnd : public WindowManagerEndToEnd {
   }
 };
 
+// IceWM: its Alt+F11 makes the active window fullscreen.
+class IcewmEndToEnd : public WindowManagerEndToEnd {
+ protected:
+  static void SetUpTestSuite() { StartWindowManager({"/usr/bin/icewm"}); }
+};
+
 void WindowManagerEndToEnd::CheckHintsAndDialogPlaces() {
   ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
   // Move, minimize and close; border, title, system menu and minimize button.
@@ -324,10 +332,12 @@ void WindowManagerEndToEnd::CheckRequestsChangeNothing() {
   }
 }
 
-// A result box is held to its style as the frame is: requests to make it fullscreen or
-// maximized, or to minimize it (which would hide the blocked frame with it), leave the box and
-// the frame where and as they were. And it is wide enough for its caption: its caption's title
-// is as wide on the screen as the frame's, which shows the same "Brisol" whole.
+// A result box is held to its style as the frame is: requests to make it fullscreen (IceWM's
+// and xfwm4's Alt+F11 among them) or maximized, or to minimize it (which would hide the blocked
+// frame with it), leave the box at its size and both windows on the screen in the normal state.
+// (Where the box stands afterwards is the window manager's: KWin and IceWM leave it in the
+// corner their fullscreen state put it in.) And it is wide enough for its caption: its caption's
+// title is as wide on the screen as the frame's, which shows the same "Brisol" whole.
 void WindowManagerEndToEnd::CheckResultBoxHeld() {
   ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
   const std::optional<std::string> box = PlayUntilAResultBox();
@@ -342,12 +352,14 @@ void WindowManagerEndToEnd::CheckResultBoxHeld() {
   const int title = CaptionTitleWidth(*shot, *box);
   EXPECT_GT(title, 20);
   EXPECT_NEAR(title, CaptionTitleWidth(*shot, window_), 1) << "the box's caption is cut";
-  const Rect before = OuterRectOf(*box);
+  const std::optional<WindowGeometry> size = GeometryOf(*box);
+  ASSERT_TRUE(size);
 
-  const std::array<std::string, 3> requests = {
+  const std::array<std::string, 4> requests = {
       "wmctrl -i -r " + *box + " -b add,fullscreen",
       "wmctrl -i -r " + *box + " -b add,maximized_vert,maximized_horz",
       "xdotool windowminimize " + *box,
+      "xdotool windowfocus --sync " + *box + " key alt+F11",
   };
   for (const std::string& request : requests) {
     SCOPED_TRACE(request);
@@ -361,12 +373,12 @@ void WindowManagerEndToEnd::CheckResultBoxHeld() {
           const auto visible = [&](const std::string& w) {
             return std::find(shown.begin(), shown.end(), w) != shown.end();
           };
-          const Rect now = OuterRectOf(*box);
+          const std::optional<WindowGeometry> now = GeometryOf(*box);
           return visible(*box) && visible(window_) &&
                  state.find("FULLSCREEN") == std::string::npos &&
                  state.find("MAXIMIZED") == std::string::npos &&
-                 state.find("HIDDEN") == std::string::npos && now.left == before.left &&
-                 now.top == before.top && now.right == before.right && now.bottom == before.bottom;
+                 state.find("HIDDEN") == std::string::npos && now && now->width == size->width &&
+                 now->height == size->height;
         },
         5s);
     EXPECT_TRUE(held) << "state " << state;
@@ -389,6 +401,10 @@ TEST_F(OpenboxEndToEnd, AResultBoxIsHeldToItsStyleAndWideEnoughForItsCaption) {
 }
 
 TEST_F(Xfwm4EndToEnd, AResultBoxIsHeldToItsStyleAndWideEnoughForItsCaption) {
+  CheckResultBoxHeld();
+}
+
+TEST_F(IcewmEndToEnd, AResultBoxIsHeldToItsStyleAndWideEnoughForItsCaption) {
   CheckResultBoxHeld();
 }
 
