@@ -210,8 +210,9 @@ TEST_F(WaylandSession, NativeWhenAskedForWithNoTitleBarOfTheToolkits) {
   EXPECT_NE(err.find("set_app_id(\"org.brisol.Brisol\")"), std::string::npos);
 
   // A box and a dialog open as top-level windows of their own, with their titles, and close.
-  for (const auto& [item, title] :
+  for (const auto& [itemName, titleName] :
        {std::pair{"How To Play", "Brisol"}, std::pair{"Statistics...", "Statistics"}}) {
+    const std::string item = itemName, title = titleName;
     SCOPED_TRACE(item);
     const auto titles = [&] {
       const std::string log = ReadText(config_ / "err");
