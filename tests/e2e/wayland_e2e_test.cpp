@@ -27,6 +27,11 @@ std::string ReadText(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The end of a program's error output, where a failed run says why.
+std::string Tail(const std::string& text) {
+  return text.size() > 3000 ? text.substr(text.size() - 3000) : text;
+}
+
 // A headless weston with Xwayland, in a runtime directory of its own.
 class Weston {
  public:
@@ -181,7 +186,7 @@ TEST_F(WaylandSession, WithAnXDisplayTheGameRunsThroughXwayland) {
   ASSERT_TRUE(PollUntil([&] { return OtherWindowsOf(game_->Pid(), frame->id).empty(); }, 10s));
 
   ASSERT_TRUE(Choose("Exit"));
-  EXPECT_EQ(game_->WaitForExit(10s), 0);
+  EXPECT_EQ(game_->WaitForExit(10s), 0) << Tail(ReadText(config_ / "err"));
   EXPECT_NE(weston_->Log().find("xserver listening"), std::string::npos);
 }
 
@@ -239,7 +244,7 @@ TEST_F(WaylandSession, NativeWhenAskedForWithNoTitleBarOfTheToolkits) {
   }
 
   ASSERT_TRUE(Choose("Exit"));
-  EXPECT_EQ(game_->WaitForExit(10s), 0);
+  EXPECT_EQ(game_->WaitForExit(10s), 0) << Tail(ReadText(config_ / "err"));
 }
 
 }  // namespace
