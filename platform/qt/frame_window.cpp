@@ -68,8 +68,10 @@ void TFrameWindow::SetupWindow() {
   TWindow::SetupWindow();
   // The client's element was made as a child of the frame's; now it fills the client area.
   auto* frame = qobject_cast<QMainWindow*>(WidgetOf(GetHandle()));
-  if (frame && client_ && client_->GetHandle())
+  if (frame && client_ && client_->GetHandle()) {
     frame->setCentralWidget(WidgetOf(client_->GetHandle()));
+    KeepClientAtItsSize(*frame);
+  }
 }
 
 void TFrameWindow::SetupFrameParts() {

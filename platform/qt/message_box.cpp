@@ -2,7 +2,7 @@
 
 #include "platform/core/message_box_answerer.h"
 #include "platform/qt/handles.h"
-#include "platform/qt/motif_hints.h"
+#include "platform/qt/message_box_window.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -34,11 +34,10 @@ int ShowMessageBox(THandle ownerHandle, const std::string& text, const std::stri
   QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text),
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   owner ? owner->window() : nullptr);
-  // With an owner only the owner's window is blocked; without one, every window is.
-  box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-  // A message box can be moved and closed; it has no other button and no sizing border.
-  KeepMotifHints(box, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
+  // A message box can be moved and closed; it has no other button and no sizing border. With
+  // an owner only the owner's window is blocked; without one, every window is.
+  HoldMessageBox(box, owner, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
   const int pressed = box.exec();
   if (!yesNo) return IDOK;
   return pressed == QMessageBox::Yes ? IDYES : IDNO;

@@ -7,12 +7,14 @@
 namespace {
 
 // The height of a one-line menu bar drawn inside a window, as the current style and font make
-// it: a bar holding one item is measured, which is the height every single-line bar has.
+// it: a bar holding one item is measured, which is the height every single-line bar has. A
+// window's layout gives its bar the height for the bar's width, which some styles ("Windows")
+// make a pixel more than the bar's own size hint.
 int MenuBarHeight() {
   QMenuBar bar;
   bar.setNativeMenuBar(false);
   bar.addAction(QStringLiteral("&Game"));
-  return bar.sizeHint().height();
+  return bar.heightForWidth(bar.sizeHint().width());
 }
 
 int PlatformMetric(int index) {

@@ -177,4 +177,40 @@ TEST(ExecutableNoDisplay, AnUnservedDisplayIsOneLineAndStatusOne) {
                          display + "\"\n");
 }
 
+// An X server that refuses the connection (one that wants an authorization the program lacks,
+// as after sudo) is said to refuse it, in the program's one line, with none of libxcb's own.
+TEST(ExecutableNoDisplay, AServerThatRefusesIsSaidToRefuseInOneLine) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("brisol-auth-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string auth = (dir / "auth").string(), number = (dir / "display").string();
+  const std::string pid = (dir / "pid").string();
+  ASSERT_EQ(
+      std::system(
+          ("xauth -q -f " + Quoted(auth) + " add :0 . 0123456789abcdef0123456789abcdef").c_str()),
+      0);
+  ASSERT_EQ(std::system(("Xvfb -displayfd 3 -auth " + Quoted(auth) + " -noreset 3>" +
+                         Quoted(number) + " >/dev/null 2>&1 & echo $! >" + Quoted(pid))
+                            .c_str()),
+            0);
+  std::string display;
+  for (int tries = 0; tries < 100 && display.empty(); ++tries) {
+    ::usleep(50000);
+    display = ReadFile(number);
+    while (!display.empty() && display.back() == '\n') display.pop_back();
+  }
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  const ProcessRun run =
+      RunExecutable("-u WAYLAND_DISPLAY XAUTHORITY=/nonexistent DISPLAY=:" + display, {});
+  std::system(("kill $(cat " + Quoted(pid) + ")").c_str());
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(Lines(run.err), 1) << run.err;
+  EXPECT_EQ(run.err.rfind("brisol: no display could be opened: the X server at DISPLAY=\":" +
+                              display + "\" refused the connection (",
+                          0),
+            0u)
+      << run.err;
+}
+
 }  // namespace
