@@ -18,6 +18,9 @@ TApplication::TApplication(const char* name, ResourceBytes image, std::string fi
     : TModule(image, std::move(fileName)), name_(name ? name : ""), gModule_(gModule) {
   if (!QApplication::instance()) {
     toolkit_ = std::make_unique<TToolkit>(TToolkit{MakeQApplication("brisol")});
+    // The desktop entry's name, which Wayland takes as the app id; on X the entry names the
+    // WM_CLASS that the name above gives ("brisol") as its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brisol.Brisol"));
   }
   // The run ends when the main window closes, not when the last window of any kind does.
   QGuiApplication::setQuitOnLastWindowClosed(false);
