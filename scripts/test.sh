@@ -21,7 +21,17 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_stack_use_after_return=1"
 
 echo "== Debian package"
-BRISOL_JOBS=$jobs scripts/build-deb.sh
+# The package's build runs the tests that need no display (debian/rules); the gcc stage below
+# runs the same tests and the rest, so here the build leaves them out (building them costs about
+# four minutes of processor time), unless BRISOL_PACKAGE_TESTS=1 asks for them.
+if [ "${BRISOL_PACKAGE_TESTS:-0}" = 1 ]; then
+  log=$(mktemp)
+  BRISOL_JOBS=$jobs scripts/build-deb.sh | tee "$log"
+  grep -q '^100% tests passed' "$log" || { echo "the package's build ran no tests" >&2; exit 1; }
+  rm -f "$log"
+else
+  DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" BRISOL_JOBS=$jobs scripts/build-deb.sh
+fi
 deb=build-deb/brisol_1.0_amd64.deb
 # The source and the binary packages, with every tag lintian knows: none may be left but the
 # overrides in debian/, each with its reason.
