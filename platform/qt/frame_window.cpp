@@ -4,6 +4,7 @@
 #include "platform/frame_window.h"
 
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
@@ -89,6 +90,10 @@ void TFrameWindow::SetupFrameParts() {
   addIcon(iconModule_, iconResId_, QSize(32, 32));
   addIcon(iconSmModule_, iconSmResId_,
           QSize(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
+  // Sizes drawn for the desktop's menus and panels, which the executable may carry as the files
+  // under :/icons/<id>/, take the place of scaled ones.
+  for (QDirIterator sizes(QStringLiteral(":/icons/%1").arg(iconResId_)); sizes.hasNext();)
+    icon.addPixmap(QPixmap(sizes.next()));
   if (!icon.isNull()) frame->setWindowIcon(icon);
 
   // The menu bar always sits inside the frame, where the frame's size allows for it.
