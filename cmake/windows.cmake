@@ -38,12 +38,13 @@ if(BRISOL_TESTS AND BRISOL_WINE_PROGRAM)
   endforeach()
 endif()
 
-# The start-up benchmark's floor: a bare Win32 program with the same two menus.
+# The start-up benchmark's floor: a bare Win32 program with the same two menus and the same
+# manifest.
 if(BRISOL_BENCH)
   add_executable(startup_floor_win ${PROJECT_SOURCE_DIR}/bench/startup_win/floor.cpp)
   set_target_properties(startup_floor_win PROPERTIES
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/startup_win)
-  target_link_libraries(startup_floor_win PRIVATE user32 gdi32)
+  target_link_libraries(startup_floor_win PRIVATE user32 gdi32 brisol_manifest)
   target_link_options(startup_floor_win PRIVATE -mwindows)
   if(TARGET brisol_host_tools)
     add_dependencies(brisol_host_tools startup_floor_win)
