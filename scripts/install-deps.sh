@@ -18,8 +18,9 @@ packages=(
   # own; wmctrl for their requests, XFixes to read the server's cursor, xrdb to set the
   # desktop's font resolution.
   xfwm4 wmctrl libxcb-xfixes0-dev x11-xserver-utils
-  # The Windows build: the cross compiler, and Wine with its fonts to run its tests.
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+  # The Windows build: the cross compiler, and Wine with its fonts to run its tests; wixl
+  # (msitools) builds its installer on Linux, which no hand-written MSI database could match.
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
 )
 
 missing=()
