@@ -37,15 +37,21 @@ if(BRISOL_TESTS AND BRISOL_WINE_PROGRAM)
     BUILD_BYPRODUCTS ${host_dir}/e2e_win/brisol_wine_e2e_test)
   add_dependencies(brisol_host_tools zip msi newer_msi)
 
-  # The prefix with Wine's X11 driver, made once for the tree, then one case at a time, each
-  # with an Xvfb and a wineserver session of its own.
+  # The prefixes with Wine's X11 driver, made once for the tree (one with a 192-dpi desktop),
+  # then one case at a time, each with an Xvfb and a wineserver session of its own.
   add_test(NAME wine_e2e_prefix
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-prefix.sh ${BRISOL_E2E_WINEPREFIX})
-  set_tests_properties(wine_e2e_prefix PROPERTIES FIXTURES_SETUP wine_e2e)
+  add_test(NAME wine_e2e_prefix_192
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-prefix.sh --dpi 192
+                   ${BRISOL_E2E_WINEPREFIX}-192)
+  set_tests_properties(wine_e2e_prefix wine_e2e_prefix_192 PROPERTIES FIXTURES_SETUP wine_e2e)
   file(STRINGS ${PROJECT_SOURCE_DIR}/tests/e2e_win/wine_e2e_test.cpp e2e_lines
-       REGEX "^TEST_F\\([A-Za-z]+, [A-Za-z0-9]+\\)")
+       REGEX "^TEST_F\\([A-Za-z0-9]+, [A-Za-z0-9]+\\)")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/tests/e2e_win/wine_desktop_e2e_test.cpp desktop_lines
+       REGEX "^TEST_F\\([A-Za-z0-9]+, [A-Za-z0-9]+\\)")
+  list(APPEND e2e_lines ${desktop_lines})
   foreach(line ${e2e_lines})
-    string(REGEX REPLACE "^TEST_F\\(([A-Za-z]+), ([A-Za-z0-9]+)\\).*" "\\1.\\2" case "${line}")
+    string(REGEX REPLACE "^TEST_F\\(([A-Za-z0-9]+), ([A-Za-z0-9]+)\\).*" "\\1.\\2" case "${line}")
     add_test(NAME wine_e2e.${case}
              COMMAND ${host_dir}/e2e_win/brisol_wine_e2e_test --gtest_filter=${case})
     set_tests_properties(wine_e2e.${case} PROPERTIES FIXTURES_REQUIRED wine_e2e
