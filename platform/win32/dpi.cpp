@@ -130,7 +130,18 @@ void FollowDpiChange(HWND hwnd, unsigned dpi, const RECT& suggested) {
   GetClientRect(hwnd, &area);
   const SIZE client{area.right / old, area.bottom / old};
   const POINT at{suggested.left, suggested.top};
-  Resize(hwnd, ScaleForDpi(dpi), client, dpi, &at);
+  const int scale = ScaleForDpi(dpi);
+  Resize(hwnd, scale, client, dpi, &at);
+  // Whatever the border and the menu bar came to at the new DPI, the client area is the
+  // board's.
+  GetClientRect(hwnd, &area);
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  const int dx = client.cx * scale - area.right;
+  const int dy = client.cy * scale - area.bottom;
+  if (dx || dy)
+    SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hwnd, nullptr, TRUE);
   for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     InvalidateRect(child, nullptr, TRUE);
