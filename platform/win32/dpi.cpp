@@ -70,15 +70,16 @@ void Resize(HWND hwnd, int scale, SIZE client, unsigned dpi, const POINT* at) {
                client.cy * scale + frame.cy, flags);
 }
 
+// The factor for `dpi` dots per inch.
+int ScaleForDpi(unsigned dpi) {
+  return std::max(1, static_cast<int>((dpi + kDesignDpi / 2) / kDesignDpi));
+}
+
 int FloorDiv(int value, int by) {
   return value >= 0 ? value / by : -((-value + by - 1) / by);
 }
 
 }  // namespace
-
-int ScaleForDpi(unsigned dpi) {
-  return std::max(1, static_cast<int>((dpi + kDesignDpi / 2) / kDesignDpi));
-}
 
 int WindowScale(HWND hwnd) {
   const HWND top = GetAncestor(hwnd, GA_ROOT);
@@ -111,13 +112,11 @@ RECT DeviceRect(HWND hwnd, const RECT& logical) {
 void FitFrameToScale(HWND hwnd, int width, int height) {
   const unsigned dpi = DpiOf(hwnd);
   const int scale = ScaleForDpi(dpi);
+  // At the DPI the program's metrics came from, and at the factor 1, its size stands as it is.
+  if (scale == 1 && dpi == SystemDpi()) return;
   const SIZE asked = NonClientSize(hwnd, SystemDpi());
-  const SIZE client{std::max(0L, width - asked.cx), std::max(0L, height - asked.cy)};
-  if (scale == 1 && dpi == SystemDpi()) {
-    SetPropW(hwnd, kScaleProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(1)));
-    return;
-  }
-  Resize(hwnd, scale, client, dpi, nullptr);
+  Resize(hwnd, scale, SIZE{std::max(0L, width - asked.cx), std::max(0L, height - asked.cy)}, dpi,
+         nullptr);
 }
 
 void ForgetScale(HWND hwnd) {

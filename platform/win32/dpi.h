@@ -9,9 +9,6 @@
 
 #include "platform/win32/win32.h"
 
-// The factor for `dpi` dots per inch.
-int ScaleForDpi(unsigned dpi);
-
 // The factor `hwnd` draws at: its top-level window's, as fitted by FitFrameToScale.
 int WindowScale(HWND hwnd);
 
