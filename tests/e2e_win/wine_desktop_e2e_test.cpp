@@ -106,9 +106,10 @@ TEST_F(WindowsCommandLine, ArgumentsItDoesNotKnowOpenTheGame) {
 // Started from a console, or with its output redirected, as `brisol /? > help.txt`.
 TEST_F(WindowsCommandLine, HelpAndVersionAnswerOnTheOutput) {
   const std::string exe = "'" BRISOL_EXE "'";
-  const std::string appData =
-      "C:\\users\\" + ProfileFile().parent_path().parent_path().parent_path().filename().string() +
-      "\\AppData\\Roaming\\BRISOL.INI";
+  // The profile's path as the program sees it: drive C is the prefix's drive_c.
+  const std::filesystem::path users = prefix_ / "drive_c" / "users";
+  std::string appData = "C:\\users\\" + ProfileFile().lexically_relative(users).string();
+  std::replace(appData.begin(), appData.end(), '/', '\\');
   for (const char* help : {"/?", "-h", "--help"}) {
     SCOPED_TRACE(help);
     const std::optional<std::string> out = RunCommand(
