@@ -23,8 +23,9 @@ packages=(
   weston xwayland qt6-wayland
   # IceWM, whose Alt+F11 makes the active window fullscreen, for the result box held to its style.
   icewm
-  # The Windows build: the cross compiler, and Wine with its fonts to run its tests.
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+  # The Windows build: the cross compiler, and Wine with its fonts to run its tests; wixl
+  # (msitools) builds its installer on Linux, which no hand-written MSI database could match.
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
 )
 
 missing=()

@@ -4,6 +4,7 @@
 // caption, the system menu (Alt+F4 included) and the border are the system's own.
 #include "platform/frame_window.h"
 
+#include "platform/win32/dpi.h"
 #include "platform/win32/frame_parts.h"
 #include "platform/win32/message_loop.h"
 #include "platform/win32/window_access.h"
@@ -89,7 +90,12 @@ bool FrameMessage(TWindow& window, HWND hwnd, UINT message, WPARAM wParam, LPARA
       ShowWindow(hwnd, SW_HIDE);
       if (frame->IsMainWindow()) PostQuitMessage(0);
       return true;
+    case WM_DPICHANGED:
+      FollowDpiChange(hwnd, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      result = 0;
+      return true;
     case WM_NCDESTROY:
+      ForgetScale(hwnd);
       if (auto* accelerators = static_cast<HACCEL>(RemovePropW(hwnd, kAcceleratorProperty)))
         DestroyAcceleratorTable(accelerators);
       for (const wchar_t* property : {kBigIconProperty, kSmallIconProperty}) {
@@ -122,6 +128,7 @@ void TFrameWindow::SetupWindow() {
   // The menu bar, icons and accelerators are in place before the children are created, so the
   // client's own set-up already runs inside a finished frame.
   SetupFrameParts();
+  FitFrameToScale(HwndOf(GetHandle()), Attr.W, Attr.H);
   TWindow::SetupWindow();
   FitClient(*this);
 }

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/core/element_parent.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/window_access.h"
 
 const wchar_t* WindowClassName() {
@@ -37,17 +38,17 @@ LRESULT CALLBACK TWindowWidget::Procedure(HWND hwnd, UINT message, WPARAM wParam
     case WM_PAINT: {
       PAINTSTRUCT paint{};
       HDC dc = BeginPaint(hwnd, &paint);
+      const RECT area = ScaleDrawing(dc, WindowScale(hwnd), paint.rcPaint);
       TDC context(SurfaceOf(dc));
-      TWindowWidget::Paint(
-          *owner, context,
-          TRect(paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom));
+      TWindowWidget::Paint(*owner, context, TRect(area.left, area.top, area.right, area.bottom));
       EndPaint(hwnd, &paint);
       return 0;
     }
-    case WM_LBUTTONDOWN:
-      owner->EvLButtonDown(static_cast<unsigned>(wParam),
-                           TPoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_LBUTTONDOWN: {
+      const POINT at = LogicalPoint(hwnd, lParam);
+      owner->EvLButtonDown(static_cast<unsigned>(wParam), TPoint{at.x, at.y});
       return 0;
+    }
     case WM_SETCURSOR:
       // The cursor SetCursor gave the window shows over its client area; over the rest, and for
       // a window without one, the system decides (asking the parent first).
@@ -122,7 +123,7 @@ void TWindow::Show(int cmdShow) {
 
 void TWindow::InvalidateRect(const TRect& rect, bool erase) {
   if (!handle_) return;
-  const RECT area{rect.left, rect.top, rect.right, rect.bottom};
+  const RECT area = DeviceRect(HwndOf(handle_), RECT{rect.left, rect.top, rect.right, rect.bottom});
   ::InvalidateRect(HwndOf(handle_), &area, erase);
 }
 
