@@ -4,6 +4,8 @@
 // the answer "not supported" for every property an object does not override. Child 0
 // (CHILDID_SELF) is the object itself; an object with simple children says which ids are valid.
 
+#include "platform/win32/win32.h"
+
 #include <oleacc.h>
 
 #include <atomic>

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/win32/accessibility.h"
+#include "platform/win32/dpi.h"
 
 namespace {
 
@@ -119,12 +120,17 @@ RECT TAccessibleState::CellScreenRect(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= cells_.size()) return rect;
     rect = cells_[static_cast<std::size_t>(index)].rect;
   }
+  rect = DeviceRect(hwnd_, rect);
   MapWindowPoints(hwnd_, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
   return rect;
 }
 
 int TAccessibleState::CellAt(POINT screen) const {
   if (!ScreenToClient(hwnd_, &screen)) return -1;
+  // The cells' rectangles are in the program's coordinates, the point in the device's.
+  const int scale = WindowScale(hwnd_);
+  screen.x = screen.x >= 0 ? screen.x / scale : -1;
+  screen.y = screen.y >= 0 ? screen.y / scale : -1;
   const std::lock_guard lock(mutex_);
   for (std::size_t i = 0; i < cells_.size(); ++i)
     if (PtInRect(&cells_[i].rect, screen)) return static_cast<int>(i);

@@ -62,7 +62,7 @@ class TAccessibleState {
 
   struct TCell {
     std::wstring name;
-    RECT rect{};  // in client coordinates
+    RECT rect{};  // in the program's client coordinates, which DPI scaling multiplies
   };
 
   const HWND hwnd_;

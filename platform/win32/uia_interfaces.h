@@ -3,6 +3,8 @@
 // (uiautomationcoreapi.h names a parameter `new`): the functions of uiautomationcore.dll the
 // program calls, the Invoke, Grid and GridItem pattern interfaces, and the identifiers it uses.
 
+#include "platform/win32/win32.h"
+
 #include <ole2.h>
 #include <uiautomationcore.h>
 

@@ -3,11 +3,11 @@
 // names and neighbours, its focus, a press through the default action (refused while a box is
 // up), the announcer, the UI Automation grid beside it, and the Statistics dialog's numbers read
 // with their labels.
-#include <oleacc.h>
-
 #include <fstream>
 
 #include "app_fixture.h"
+// The system's accessibility header after the program's (app_fixture.h).
+#include <oleacc.h>
 #include "platform/win32/accessible_grid_msaa.h"
 #include "platform/win32/uia_grid_provider.h"
 #include "res/resource.h"
