@@ -10,8 +10,6 @@
 
 namespace {
 
-using ScreenReaderUnderWine = WineEndToEnd;
-
 // MSAA and UI Automation count the cells row by row, from 1; the board's cell index runs down
 // the columns.
 int ChildOf(int cell) {
@@ -34,7 +32,23 @@ bool Has(const std::vector<std::string>& lines, const std::string& wanted) {
   return std::find(lines.begin(), lines.end(), wanted) != lines.end();
 }
 
-TEST_F(ScreenReaderUnderWine, ReadsNamesFocusAndEventsAndPlaysACellFromAnotherProcess) {
+class ScreenReaderUnderWine : public WineEndToEnd {
+ protected:
+  // Two moves by mouse, then the client reads the board, presses cell 8 and moves the focus
+  // there; each part of what it read is checked against the screen.
+  void ReadAndPlay();
+};
+
+// The same on a desktop of 192 dots per inch, where each cell covers twice its size.
+class ScreenReaderAt192Dpi : public ScreenReaderUnderWine {
+ protected:
+  ScreenReaderAt192Dpi() {
+    prefix_ = BRISOL_E2E_WINEPREFIX_192;
+    scale_ = 2;
+  }
+};
+
+void ScreenReaderUnderWine::ReadAndPlay() {
   ASSERT_NO_FATAL_FAILURE(Start());
   // A few moves by mouse first, so the names have pieces of both sides to tell.
   for (const int cell : {0, 63}) {
@@ -90,6 +104,13 @@ TEST_F(ScreenReaderUnderWine, ReadsNamesFocusAndEventsAndPlaysACellFromAnotherPr
   EXPECT_TRUE(Has(LinesAfter(*output, ""), "select 2 hr=0"));
   EXPECT_TRUE(Has(events, "focus child 2 " + pressedNow));
   EXPECT_TRUE(Has(LinesAfter(*output, ""), "focus-after 2 " + pressedNow));
+  // Cell 8's square on the screen, as the board is drawn there.
+  const Area board = BoardArea();
+  const int side = kCell * scale_;
+  EXPECT_TRUE(Has(LinesAfter(*output, ""), "location 2 " + std::to_string(board.x + side) + " " +
+                                               std::to_string(board.y) + " " +
+                                               std::to_string(side) + " " + std::to_string(side)));
+  EXPECT_TRUE(Has(LinesAfter(*output, ""), "hit 2"));
 
   // UI Automation reads the same names, after the move.
   const std::vector<std::string> uia = LinesAfter(*output, "uia cell ");
@@ -97,6 +118,14 @@ TEST_F(ScreenReaderUnderWine, ReadsNamesFocusAndEventsAndPlaysACellFromAnotherPr
   for (int cell = 0; cell < 64; ++cell)
     EXPECT_TRUE(Has(uia, std::to_string(ChildOf(cell)) + " " + CellName(after, cell)))
         << "cell " << cell;
+}
+
+TEST_F(ScreenReaderUnderWine, ReadsNamesFocusAndEventsAndPlaysACellFromAnotherProcess) {
+  ReadAndPlay();
+}
+
+TEST_F(ScreenReaderAt192Dpi, FindsTheCellsWhereTheScaledBoardShowsThem) {
+  ReadAndPlay();
 }
 
 }  // namespace

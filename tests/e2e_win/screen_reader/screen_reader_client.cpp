@@ -14,6 +14,8 @@
 //   select 9 hr=0
 //   event focus child 9 column 2, row 1: red cross
 //   focus-after 9 column 2, row 1: red cross
+//   location 9 24 0 24 24
+//   hit 9
 //   uia cell 1 column 1, row 1: empty
 // A line "error ..." says what could not be read; the exit status is 1 when there is no board.
 #define WIN32_LEAN_AND_MEAN
@@ -195,6 +197,16 @@ void ReadMsaa(HWND board, long press) {
   Line("select " + std::to_string(press) + " hr=" + std::to_string(selected));
   PumpFor(std::chrono::seconds(5), focusMoved);
   PrintFocus(table, "focus-after");
+
+  // Where the cell is on the screen, and what a point in its middle finds.
+  long left = 0, top = 0, width = 0, height = 0;
+  table->accLocation(&left, &top, &width, &height, Child(press));
+  Line("location " + std::to_string(press) + " " + std::to_string(left) + " " +
+       std::to_string(top) + " " + std::to_string(width) + " " + std::to_string(height));
+  VARIANT hit;
+  VariantInit(&hit);
+  table->accHitTest(left + width / 2, top + height / 2, &hit);
+  Line("hit " + std::to_string(hit.vt == VT_I4 ? hit.lVal : -1));
   UnhookWinEvent(alerts);
   UnhookWinEvent(hook);
   table->Release();
