@@ -17,7 +17,6 @@ HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple*
                                                       PROPERTYID id, VARIANT oldValue,
                                                       VARIANT newValue);
 BOOL WINAPI UiaClientsAreListening();
-HRESULT WINAPI UiaDisconnectProvider(IRawElementProviderSimple* provider);
 }
 
 // Windows 10 1709 and later; looked up at run time, since older systems (and Wine 8) lack it.
