@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "platform/linux/elf_section.h"
 #include "platform/module.h"
-#include "platform/posix/elf_section.h"
 #include "platform/winres/version_block.h"
 
 std::vector<std::uint8_t> ReadVersionData(const char* path) {
