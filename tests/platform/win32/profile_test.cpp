@@ -55,7 +55,7 @@ class WindowsProfile : public ::testing::Test {
 TEST_F(WindowsProfile, ABareNameLivesInAppDataWhoseFolderIsMadeOnFirstWrite) {
   EXPECT_EQ(LoadLevel(), 1);
   SaveLevel(2);
-  EXPECT_EQ(ReadAll(Ini()), "[Settings]\nLevel=2\n");
+  EXPECT_EQ(ReadAll(Ini()), "[Settings]\r\nLevel=2\r\n");
   EXPECT_EQ(LoadLevel(), 2);
   AddResult(kIWon);
   AddResult(kIWon);
@@ -63,8 +63,9 @@ TEST_F(WindowsProfile, ABareNameLivesInAppDataWhoseFolderIsMadeOnFirstWrite) {
   EXPECT_TRUE(fs::is_empty(current_));
 }
 
-// Only the value's characters change; the move leaves no other file beside it.
-// Beside the file only its lock stays, which every copy of the program takes for each change.
+// Only the value's characters change, and the file keeps its LF line ends; the move leaves no
+// other file beside it. Beside the file only its lock stays, which every copy of the program takes
+// for each change.
 TEST_F(WindowsProfile, AWriteKeepsEveryOtherByteAndLeavesNoTemporaryFile) {
   fs::create_directories(appData_);
   WriteAll(Ini(), "; mine\n[statistics]\nyouwon = 7 \nDrawn=1\n\n[Other]\nx=y\n");
@@ -84,7 +85,7 @@ TEST_F(WindowsProfile, AReadOnlyFileIsNeverReplaced) {
   SaveLevel(2);
   fs::permissions(Ini(), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(ReadAll(Ini()), "[Settings]\nLevel=0\n");
-  EXPECT_EQ(LoadLevel(), 0);
+  EXPECT_EQ(TProfile(kSettingsSection, kProfileFileName).GetInt(kLevelKey, 1), 0);
 }
 
 // A folder in the file's place cannot be read and is not replaced.
@@ -92,7 +93,7 @@ TEST_F(WindowsProfile, AFolderInTheFilesPlaceReadsAsMissingAndStays) {
   fs::create_directories(Ini());
   SaveLevel(2);
   EXPECT_TRUE(fs::is_directory(Ini()));
-  EXPECT_EQ(LoadLevel(), 1);
+  EXPECT_EQ(TProfile(kSettingsSection, kProfileFileName).GetInt(kLevelKey, 1), 1);
 }
 
 // A relative %APPDATA% would depend on the current folder; it is ignored for the folder the
@@ -104,7 +105,7 @@ TEST_F(WindowsProfile, ARelativeAppDataNeverPutsTheFileInTheCurrentFolder) {
   const wchar_t* profile = _wgetenv(L"USERPROFILE");
   ASSERT_NE(profile, nullptr);
   const fs::path known = fs::path(profile) / "AppData" / "Roaming" / "BRISOL.INI";
-  EXPECT_EQ(ReadAll(known), "[Settings]\nLevel=0\n");
+  EXPECT_EQ(ReadAll(known), "[Settings]\r\nLevel=0\r\n");
   fs::remove(known);
 }
 
@@ -112,7 +113,7 @@ TEST_F(WindowsProfile, AFullPathIsUsedAsItStands) {
   const fs::path file = current_ / "own.ini";
   const std::u8string u8 = file.u8string();
   TProfile(kSettingsSection, std::string(u8.begin(), u8.end()).c_str()).WriteInt(kLevelKey, 5);
-  EXPECT_EQ(ReadAll(file), "[Settings]\nLevel=5\n");
+  EXPECT_EQ(ReadAll(file), "[Settings]\r\nLevel=5\r\n");
   EXPECT_FALSE(fs::exists(Ini()));
 }
 
