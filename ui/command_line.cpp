@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -56,7 +57,36 @@ std::string AboutVersionTemplateText(const TModule& module) {
   return {};
 }
 
+// Writes `text` to `out` and makes sure it got there; a failure (a full disk, a closed pipe) is
+// told on `err`, as GNU tools do, with status 1.
+int Answer(const std::string& text, std::FILE* out, std::FILE* err) {
+  errno = 0;
+  if (std::fputs(text.c_str(), out) >= 0 && std::fflush(out) == 0 && !std::ferror(out)) return 0;
+  const int error = errno;
+  std::fprintf(err, "brisol: write error%s%s\n", error != 0 ? ": " : "",
+               error != 0 ? std::strerror(error) : "");
+  return 1;
+}
+
 }  // namespace
+
+std::string QuotedArgument(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\'' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      quoted += c;
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      quoted += escaped;
+    }
+  }
+  return quoted + "'";
+}
 
 std::string ExecutableVersionLine() {
   const TModule module(EmbeddedResourceImage(), RunningExecutablePath());
@@ -73,20 +103,18 @@ std::string ExecutableVersionLine() {
 int AnswerCommandLine(const CommandLine& line, std::FILE* out, std::FILE* err) {
   switch (line.action) {
     case CommandLine::Action::Help:
-      std::fputs(UsageText(ProfileFilePath("BRISOL.INI")).c_str(), out);
-      return 0;
+      return Answer(UsageText(ProfileFilePath("BRISOL.INI")), out, err);
     case CommandLine::Action::Version: {
       const std::string version = ExecutableVersionLine();
       if (version.empty()) {
         std::fputs("brisol: the version resource of this executable cannot be read\n", err);
         return 1;
       }
-      std::fprintf(out, "%s\n", version.c_str());
-      return 0;
+      return Answer(version + "\n", out, err);
     }
     case CommandLine::Action::Refuse:
-      std::fprintf(err, "brisol: unknown argument '%s' (see brisol --help)\n",
-                   line.refused.c_str());
+      std::fprintf(err, "brisol: unknown argument %s (see brisol --help)\n",
+                   QuotedArgument(line.refused).c_str());
       return 2;
     case CommandLine::Action::Play:
       break;
