@@ -183,8 +183,8 @@ bool IsReadOnlyFile(const std::string& path) {
 
 bool CreateFolders(const std::string& path) {
   const std::wstring wide = WideText(path);
-  // No call that takes a path reaches a folder this deep.
-  if (wide.size() >= kLongestPath) return false;
+  // No call that takes a path reaches a folder this deep; none is made on the way.
+  if (wide.size() >= (wide.starts_with(L"\\\\?\\") ? kLongestPath : MAX_PATH)) return false;
   // The missing folders, deepest first, found by walking up; then made from the top down. A
   // loop, not a recursion: a path may have thousands of parts.
   std::vector<std::wstring> missing;
@@ -236,8 +236,9 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
   if (!file.Valid()) return false;
   const bool written = WriteAllTo(file.Get(), contents) && FlushFileBuffers(file.Get());
   // ReplaceFileW keeps the old file's attributes, security and streams; with no old file
-  // there is nothing to keep.
-  const bool exists = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+  // there is nothing to keep. Wine's drops the attributes, which are put back.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   const bool moved =
       file.Close() && written &&
       (exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
@@ -247,6 +248,9 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
   if (!moved) {
     DeleteFileW(temporary.c_str());
     return false;
+  }
+  if (exists && GetFileAttributesW(target.c_str()) != attributes) {
+    SetFileAttributesW(target.c_str(), attributes);
   }
   return true;
 }
