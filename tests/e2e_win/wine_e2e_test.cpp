@@ -3,6 +3,9 @@
 // tests run on the Linux executable.
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "wine_fixture.h"
 
@@ -211,6 +214,35 @@ TEST_F(BrisolUnderWine, ExitEndsTheRunMidGameWithStatusZero) {
   ASSERT_TRUE(WaitForOtherWindow()) << "Alt+G opened no menu";
   Keys("x");
   EXPECT_EQ(game_->WaitForExit(10s), 0);
+}
+
+// A person coming from the program's first version, which kept BRISOL.INI in the Windows
+// folder, keeps the level and the totals: the first start that finds no file in %APPDATA%
+// copies that one there, and leaves it as it was.
+TEST_F(BrisolUnderWine, TheFirstVersionsFileInTheWindowsFolderIsCopiedOnce) {
+  const std::filesystem::path old =
+      std::filesystem::path(BRISOL_E2E_WINEPREFIX) / "drive_c" / "windows" / "BRISOL.INI";
+  const std::string text = "[Settings]\r\nLevel=0\r\n[Statistics]\r\nYouWon=5\r\nDrawn=3\r\n";
+  std::ofstream(old, std::ios::binary) << text;
+  // Whatever happens below, the other cases find no such file.
+  const std::unique_ptr<void, void (*)(void*)> removeOld(nullptr, [](void*) {
+    std::filesystem::remove(std::filesystem::path(BRISOL_E2E_WINEPREFIX) / "drive_c" / "windows" /
+                            "BRISOL.INI");
+  });
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "0");
+  EXPECT_EQ(IniValue(ProfileFile(), "Statistics", "YouWon"), "5");
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("e");
+  ASSERT_TRUE(WaitForNoOtherWindow());
+  EXPECT_TRUE(PollUntil([&] { return IniValue(ProfileFile(), "Settings", "Level") == "2"; }, 10s));
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("x");
+  ASSERT_EQ(game_->WaitForExit(10s), 0);
+  std::ifstream in(old, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
 }
 
 }  // namespace
