@@ -200,6 +200,20 @@ TEST_F(ProfileTest, TheFilesModeIsKept) {
   EXPECT_EQ(std::filesystem::status(IniPath()).permissions(), std::filesystem::perms(0640));
 }
 
+// On a shared profile the new file keeps the old one's owner and group, so the other user may
+// still write it (the owner only where the system lets us give it: as root).
+TEST_F(ProfileTest, TheFilesOwnerAndGroupAreKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  WriteIni("[Settings]\nLevel=1\n");
+  ASSERT_EQ(chown(IniPath().c_str(), kNobody, kNobody), 0);
+  Write("Settings", "Level", 2);
+  struct stat info {};
+  ASSERT_EQ(stat(IniPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Settings]\nLevel=2\n");
+}
+
 TEST_F(ProfileTest, AnUnreadableFileReadsAsDefaultsAndIsNeverReplaced) {
   const std::string contents = "[Settings]\nLevel=2\n[Statistics]\nYouWon=8\n";
   WriteIni(contents);
