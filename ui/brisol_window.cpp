@@ -337,6 +337,8 @@ void TBrisolWindow::CmExpert() {
 void TBrisolWindow::CmStatistics() {
   TStatsDialog dialog(this, IDD_STATISTICS);
   dialog.Execute();
+  // Its Clear may have found the file unwritable.
+  TellStoreTrouble();
 }
 
 void TBrisolWindow::CeBeginner(TCommandEnabler& ce) {

@@ -118,6 +118,27 @@ std::wstring FinalPath(const std::wstring& path) {
   return final;
 }
 
+// Gives the new file `temporary` the attributes and the access rights (its DACL) of the file at
+// `target`, when there is one. False only when the attributes cannot be set; rights the system
+// does not let us read or set stay as the folder gives them.
+bool TakeOver(const std::wstring& target, const std::wstring& temporary) {
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+  constexpr DWORD kSettable = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                              FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  DWORD needed = 0;
+  GetFileSecurityW(target.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+  if (needed > 0) {
+    std::vector<unsigned char> descriptor(needed);
+    if (GetFileSecurityW(target.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), needed,
+                         &needed)) {
+      SetFileSecurityW(temporary.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
+    }
+  }
+  return (attributes & kSettable) == 0 ||
+         SetFileAttributesW(temporary.c_str(), attributes & kSettable) != FALSE;
+}
+
 // Overwrites the file at `target` with `contents` from its start and sets its length;
 // whole_file.h says what that costs.
 bool WriteInPlace(const std::wstring& target, std::string_view contents) {
@@ -235,22 +256,16 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
   }
   if (!file.Valid()) return false;
   const bool written = WriteAllTo(file.Get(), contents) && FlushFileBuffers(file.Get());
-  // ReplaceFileW keeps the old file's attributes, security and streams; with no old file
-  // there is nothing to keep. Wine's drops the attributes, which are put back.
-  const DWORD attributes = GetFileAttributesW(target.c_str());
-  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-  const bool moved =
-      file.Close() && written &&
-      (exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE
-              : MoveFileExW(temporary.c_str(), target.c_str(),
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE);
+  // The new file takes the old one's attributes and access rights before it is moved into its
+  // place in one step. (ReplaceFileW would keep them itself, but it is no one step: Wine's moves
+  // the old file aside first, and a copy killed in between leaves no file, so the totals start
+  // again from nothing.)
+  const bool moved = file.Close() && written && TakeOver(target, temporary) &&
+                     MoveFileExW(temporary.c_str(), target.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!moved) {
     DeleteFileW(temporary.c_str());
     return false;
-  }
-  if (exists && GetFileAttributesW(target.c_str()) != attributes) {
-    SetFileAttributesW(target.c_str(), attributes);
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -167,6 +168,58 @@ TEST_F(WindowsProfile, StaleNewFilesOfKilledWritesAreRemovedByTheNextWrite) {
   expected.insert({".BRISOL.INI.lock", "BRISOL.INI"});
   EXPECT_EQ(FilesIn(appData_), expected);
   EXPECT_EQ(ReadAll(Ini()), "[Statistics]\r\nYouWon=2\r\n");
+}
+
+// A copy of the game killed at any moment of its writes leaves a whole file, and the new files
+// its writes left behind are gone after the next write once they are a minute old (made so
+// here).
+TEST_F(WindowsProfile, CopiesKilledMidWriteLeaveAWholeFileAndNoLastingLeftovers) {
+  fs::create_directories(appData_);
+  wchar_t self[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+  const std::wstring copyExe = (fs::path(self).parent_path() / L"win32_profile_copy.exe").wstring();
+  const std::wstring gateName = L"Local\\BrisolKillGate" + std::to_wstring(GetCurrentProcessId());
+  HANDLE gate = CreateEventW(nullptr, TRUE, TRUE, gateName.c_str());
+  ASSERT_NE(gate, nullptr);
+  constexpr int kKills = 30;
+  int lastTotal = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    std::wstring command =
+        L"\"" + copyExe + L"\" " + gateName + L" 100000 " + std::to_wstring(kill);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(copyExe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process));
+    Sleep(static_cast<DWORD>(20 + kill * 7 % 60));
+    TerminateProcess(process.hProcess, 9);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    // Whole: it ends as every write ends it, and the person's total never goes back.
+    const std::string text = ReadAll(Ini());
+    if (text.empty() && lastTotal == 0) continue;
+    EXPECT_TRUE(text.ends_with("\r\n")) << text;
+    const int youWon = TProfile(kStatisticsSection, kProfileFileName).GetInt(kYouWon, -1);
+    EXPECT_GE(youWon, lastTotal) << text;
+    lastTotal = youWon;
+  }
+  CloseHandle(gate);
+  std::set<std::string> leftovers;
+  FILETIME old{};
+  SYSTEMTIME longAgo{2020, 1, 3, 1, 12, 0, 0, 0};
+  SystemTimeToFileTime(&longAgo, &old);
+  for (const std::string& name : FilesIn(appData_)) {
+    if (name == "BRISOL.INI" || name == ".BRISOL.INI.lock") continue;
+    leftovers.insert(name);
+    HANDLE file = CreateFileW((appData_ / name).wstring().c_str(), FILE_WRITE_ATTRIBUTES, 0,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    SetFileTime(file, nullptr, nullptr, &old);
+    CloseHandle(file);
+  }
+  std::cout << kKills << " kills left " << leftovers.size() << " new files behind\n";
+  AddResult(kDrawn);
+  EXPECT_EQ(FilesIn(appData_), (std::set<std::string>{".BRISOL.INI.lock", "BRISOL.INI"}));
 }
 
 // A write keeps the file's attributes, as the system's own profile functions do.
