@@ -56,6 +56,9 @@ const std::string& ConfigFolder() {
     setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);
     return pattern;
   }();
+  // Removed when the run ends.
+  static const bool removed = std::atexit([] { std::filesystem::remove_all(ConfigFolder()); }) == 0;
+  (void)removed;
   return folder;
 }
 
