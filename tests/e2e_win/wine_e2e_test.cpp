@@ -5,7 +5,6 @@
 #include <array>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "wine_fixture.h"
 
@@ -225,10 +224,10 @@ TEST_F(BrisolUnderWine, TheFirstVersionsFileInTheWindowsFolderIsCopiedOnce) {
   const std::string text = "[Settings]\r\nLevel=0\r\n[Statistics]\r\nYouWon=5\r\nDrawn=3\r\n";
   std::ofstream(old, std::ios::binary) << text;
   // Whatever happens below, the other cases find no such file.
-  const std::unique_ptr<void, void (*)(void*)> removeOld(nullptr, [](void*) {
-    std::filesystem::remove(std::filesystem::path(BRISOL_E2E_WINEPREFIX) / "drive_c" / "windows" /
-                            "BRISOL.INI");
-  });
+  struct RemoveWhenDone {
+    std::filesystem::path file;
+    ~RemoveWhenDone() { std::filesystem::remove(file); }
+  } const removeOld{old};
   ASSERT_NO_FATAL_FAILURE(Start());
   EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "0");
   EXPECT_EQ(IniValue(ProfileFile(), "Statistics", "YouWon"), "5");
