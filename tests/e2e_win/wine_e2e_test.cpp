@@ -1,6 +1,9 @@
 // The real brisol.exe under Wine on a private X server, driven only by xdotool clicks and keys
 // and checked by the screen's memory and by its profile file: the cases the Linux end-to-end
 // tests run on the Linux executable.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -213,6 +216,44 @@ TEST_F(BrisolUnderWine, ExitEndsTheRunMidGameWithStatusZero) {
   ASSERT_TRUE(WaitForOtherWindow()) << "Alt+G opened no menu";
   Keys("x");
   EXPECT_EQ(game_->WaitForExit(10s), 0);
+}
+
+// Another copy keeps the profile's lock while the level is chosen (here a lock on the lock
+// file's first byte, the one the game locks, which Wine keeps as a Unix lock too): the window
+// neither freezes nor drops the choice, and the level reaches the file at the end.
+TEST_F(BrisolUnderWine, ALockHeldByAnotherCopyFreezesNothingAndLosesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening"),
+            OnlyRingOn27());
+  const std::filesystem::path lockPath = ProfileFile().parent_path() / ".BRISOL.INI.lock";
+  std::filesystem::create_directories(lockPath.parent_path());
+  const int holder = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(holder, 0);
+  struct flock firstByte {};
+  firstByte.l_type = F_WRLCK;
+  firstByte.l_whence = SEEK_SET;
+  firstByte.l_start = 0;
+  firstByte.l_len = 1;
+  ASSERT_EQ(fcntl(holder, F_SETLK, &firstByte), 0);
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow()) << "Alt+G opened no menu";
+  Keys("e");
+  ASSERT_TRUE(WaitForNoOtherWindow()) << "the menu stayed up: the window is stuck";
+  ClickCell(0);
+  EXPECT_TRUE(PollUntil(
+      [&] {
+        const std::string board = ReadBoard("answer");
+        return std::count(board.begin(), board.end(), 'W') == 2;
+      },
+      10s))
+      << "the board did not answer";
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "") << "written under another's lock";
+  close(holder);
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("x");
+  ASSERT_EQ(game_->WaitForExit(10s), 0);
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "2");
 }
 
 // A person coming from the program's first version, which kept BRISOL.INI in the Windows
