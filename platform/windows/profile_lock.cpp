@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "platform/core/profile_lock_file.h"
-#include "platform/win32/file_io.h"
-#include "platform/win32/win32.h"
+#include "platform/windows/file_io.h"
+#include "platform/windows/system_headers.h"
 
 namespace {
 
