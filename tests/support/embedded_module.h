@@ -2,6 +2,8 @@
 // The test executable's own resources, reached the way the program reaches them: the image
 // embedded in the running executable.
 
+#include <gtest/gtest.h>
+
 #include "platform/module.h"
 
 inline const TModule& Resources() {
@@ -12,5 +14,6 @@ inline const TModule& Resources() {
 // The bytes of a resource that must exist; an empty view (and a failed check) if it does not.
 inline ResourceBytes MustFind(std::uint16_t type, std::uint16_t id) {
   const std::optional<ResourceBytes> bytes = Resources().FindResource(type, id);
+  if (!bytes) ADD_FAILURE() << "no resource of type " << type << " and id " << id;
   return bytes.value_or(ResourceBytes());
 }
