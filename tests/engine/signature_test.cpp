@@ -27,6 +27,7 @@ struct SignatureCase {
   const char* level;
   int depthLimit;
   std::uint64_t signature;
+  friend void PrintTo(const SignatureCase& c, std::ostream* out) { *out << c.level; }
 };
 
 class EngineSignature : public ::testing::TestWithParam<SignatureCase> {};

@@ -25,6 +25,8 @@ struct ParseCase {
   std::vector<const char*> arguments;  // after the program's name
   Action action;
   std::string refused;
+  // GoogleTest shows a case by its name, not by the bytes of its pointers.
+  friend void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase> {};
