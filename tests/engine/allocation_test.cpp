@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -41,6 +42,8 @@ TEST(EngineAllocation, SearchAllocatesNothing) {
       Board board = position.board;
       const long before = allocations;
       ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit);
+      std::int64_t nodes = 0;
+      ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit, nodes);
       ASSERT_EQ(allocations, before) << "depth limit " << depthLimit;
     }
   }
