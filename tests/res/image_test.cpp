@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, CellBitmap,
                          testing::Values(CellCase{"Empty", IDB_EMPTY, &kEmpty},
                                          CellCase{"Person", IDB_PERSON, &kPerson},
                                          CellCase{"Computer", IDB_COMPUTER, &kComputer}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The icon drawn from its description: a dark-grey square with a black border and hollow
 // diamonds, each the four pixels around an empty centre.

@@ -6,6 +6,12 @@
 
 #include "platform/module.h"
 
+// On Windows the system's loader holds the program's resources and there is no image of them in
+// memory: the cases that read the image skip with this (win32_module_test compares what the
+// loader finds with brisol.res).
+inline constexpr const char* kNoImageOnWindows =
+    "the system's loader holds the resources, with no image of them in memory";
+
 inline const TModule& Resources() {
   static const TModule module(EmbeddedResourceImage(), RunningExecutablePath());
   return module;

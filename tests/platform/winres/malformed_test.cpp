@@ -41,6 +41,9 @@ TEST(MustFind, FailsACheckWhenTheResourceIsMissing) {
 }
 
 TEST(DamagedImage, APrefixFindsNothingOrTheSameBytes) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoImageOnWindows;
+#endif
   const ResourceBytes full = Resources().Image();
   const std::optional<std::vector<ResourceEntry>> entries = ReadResourceImage(full);
   ASSERT_TRUE(entries);
@@ -71,6 +74,9 @@ TEST(DamagedImage, APrefixFindsNothingOrTheSameBytes) {
 }
 
 TEST(DamagedImage, CorruptHeadersFindNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoImageOnWindows;
+#endif
   const Data image = Copy(Resources().Image());
   // The second entry (the first real resource) starts at 32.
   const struct {
