@@ -13,7 +13,8 @@ if ! unmet=$(dpkg-checkbuilddeps 2>&1); then
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: $missing"
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends $missing
 fi
 
 out=$PWD/build-deb
