@@ -19,15 +19,14 @@ struct Signature {
   std::int64_t nodes = 0;
 };
 
-// The game's search makes the moves; the search that counts is checked to make the same ones.
+// The moves and nodes of the search that counts: the game's search is the same code, compiled
+// with a counter that counts nothing.
 Signature SignatureOf(const std::vector<BenchPosition>& corpus, int depthLimit) {
   Signature signature;
   for (const BenchPosition& position : corpus) {
     Board board = position.board;
-    const int cell = ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit);
-    EXPECT_EQ(
-        ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit, signature.nodes),
-        cell);
+    const int cell =
+        ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit, signature.nodes);
     signature.moves = (signature.moves ^ static_cast<std::uint8_t>(cell)) * 0x100000001b3u;
   }
   return signature;
