@@ -41,10 +41,13 @@ TEST(EngineAllocation, SearchAllocatesNothing) {
     for (const GamePosition& position : positions) {
       Board board = position.board;
       const long before = allocations;
-      ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit);
+      const int cell = ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit);
+      // The search that counts its nodes allocates nothing either, and chooses the same cell.
       std::int64_t nodes = 0;
-      ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit, nodes);
+      const int counted =
+          ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit, nodes);
       ASSERT_EQ(allocations, before) << "depth limit " << depthLimit;
+      ASSERT_EQ(counted, cell) << "depth limit " << depthLimit;
     }
   }
 }

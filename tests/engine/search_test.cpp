@@ -152,18 +152,14 @@ TEST_F(EngineSearchNode, NodeEnteredWithoutAWindowReturnsItsBound) {
   EXPECT_EQ(SearchNode(maximising, 1, 6, -0.99f, -1.0f), -0.99f);
 }
 
-// On positions from random games, at every level: a blank cell, the same with the search that
-// counts, and the board given back as it was.
+// On positions from random games, at every level: a blank cell, and the board given back as it
+// was.
 TEST_F(EngineChooseMove, RandomGamesGiveABlankCellAndTheBoardBack) {
   const std::vector<GamePosition> positions = RandomGamePositions(11, 4);
   for (int depthLimit : {0, 1, 3}) {
     for (const GamePosition& position : positions) {
       Board board = position.board;
       const int cell = ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit);
-      // The search that counts its nodes chooses as the game's does.
-      std::int64_t nodes = 0;
-      ASSERT_EQ(ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit, nodes),
-                cell);
       ASSERT_GE(cell, 0);
       ASSERT_LT(cell, 64);
       ASSERT_EQ(position.board[cell], ' ');
