@@ -128,10 +128,10 @@ int AnswerCommandLine(const CommandLine& line) {
       return Answer(caption, version + "\n");
     }
     case CommandLine::Action::Refuse:
-      ShowCommandLineAnswer(caption,
-                            "brisol: unknown argument " + QuotedArgument(line.refused) +
-                                " (see brisol --help)\n",
-                            true);
+      ShowCommandLineAnswer(
+          caption,
+          "brisol: unknown argument " + QuotedArgument(line.refused) + " (see brisol --help)\n",
+          true);
       return 2;
     case CommandLine::Action::Play:
       break;
