@@ -5,8 +5,11 @@
 #include <sstream>
 #include <vector>
 
+#include <fstream>
+#include <iterator>
+
 #include "board_words.h"
-#include "wine_fixture.h"
+#include "game_fixture.h"
 
 namespace {
 
@@ -32,8 +35,21 @@ bool Has(const std::vector<std::string>& lines, const std::string& wanted) {
   return std::find(lines.begin(), lines.end(), wanted) != lines.end();
 }
 
-class ScreenReaderUnderWine : public WineEndToEnd {
+class ScreenReaderUnderWine : public GameEndToEnd {
  protected:
+  // Runs the screen reader client (screen_reader/screen_reader_client.cpp) with `arguments`
+  // beside the game; what it read, or nothing when it did not run. Its output goes through a
+  // file: the services COM starts for it stay on after it and would hold a pipe open. COM's
+  // proxies log harmless errors on the standard error.
+  std::optional<std::string> RunClient(const std::string& arguments) {
+    const std::filesystem::path read = RunDir() / "screen-reader.txt";
+    if (!RunCommand(WineEnvironment() + " " BRISOL_WINE " " BRISOL_READER_EXE " " + arguments +
+                    " </dev/null >" + read.string() + " 2>/dev/null"))
+      return std::nullopt;
+    std::ifstream in(read);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
   // Two moves by mouse, then the client reads the board, presses cell 8 and moves the focus
   // there; each part of what it read is checked against the screen.
   void ReadAndPlay();
@@ -43,7 +59,7 @@ class ScreenReaderUnderWine : public WineEndToEnd {
 class ScreenReaderAt192Dpi : public ScreenReaderUnderWine {
  protected:
   ScreenReaderAt192Dpi() {
-    prefix_ = BRISOL_E2E_WINEPREFIX_192;
+    winePrefix_ = BRISOL_E2E_WINEPREFIX_192;
     scale_ = 2;
   }
 };
@@ -105,7 +121,7 @@ void ScreenReaderUnderWine::ReadAndPlay() {
   EXPECT_TRUE(Has(events, "focus child 2 " + pressedNow));
   EXPECT_TRUE(Has(LinesAfter(*output, ""), "focus-after 2 " + pressedNow));
   // Cell 8's square on the screen, as the board is drawn there.
-  const Area board = BoardArea();
+  const ScreenPoint board = BoardOrigin();
   const int side = kCell * scale_;
   EXPECT_TRUE(Has(LinesAfter(*output, ""), "location 2 " + std::to_string(board.x + side) + " " +
                                                std::to_string(board.y) + " " +
