@@ -17,7 +17,15 @@
 
 namespace {
 
-class ResultsStoreTest : public ConfigDirTest {};
+// The store keeps what it could not write for the rest of the process; each case starts as a
+// new process would.
+class ResultsStoreTest : public ConfigDirTest {
+ protected:
+  void TearDown() override {
+    ForgetUnwrittenForTests();
+    ConfigDirTest::TearDown();
+  }
+};
 
 TEST_F(ResultsStoreTest, WithNoFileTheLevelIsIntermediateAndTheTotalsZero) {
   EXPECT_EQ(LoadLevel(), 1);
@@ -183,6 +191,10 @@ TEST_F(ResultsStoreTest, AConfigurationFolderOfFiftyThousandPartsFailsQuietly) {
   AddResult(kYouWon);
   EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kNoPlace);
   EXPECT_EQ(ReadResult(kYouWon), 1);
+  // Kept until there is a place for the file again.
+  SetEnvironment("XDG_CONFIG_HOME", ConfigDir());
+  EXPECT_TRUE(WritePending(kStoreLockWait));
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=1\n");
 }
 
 }  // namespace
