@@ -30,14 +30,7 @@ TEST_F(LinuxEndToEnd, AboutDescribesTheRunningProgramAfterItsFileIsReplaced) {
   std::filesystem::remove(copy);
   std::ofstream(copy) << "#!/bin/sh\n";
   std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
-  Keys("alt+h a");
-  const std::optional<std::string> dialog = WaitForOtherWindow("About Brisol");
-  ASSERT_TRUE(dialog) << "Help, About... showed no dialog";
-  const std::optional<Screenshot> shot = SteadyShotOf(*dialog, "about");
-  ASSERT_TRUE(shot) << "the About box was never painted";
-  ExpectTheVersionLine(*shot);
-  Keys("Return");
-  EXPECT_TRUE(WaitForNoOtherWindow()) << "Return did not close the About box";
+  ExpectTheAboutBoxsVersionLine();
 }
 
 }  // namespace

@@ -113,6 +113,25 @@ void GameEndToEnd::ClickCell(int cell) {
                          " click 1 " + kPointerRest));
 }
 
+void GameEndToEnd::ExpectTheAboutBoxsVersionLine() {
+  Keys("alt+h a");
+  const std::optional<std::string> dialog = WaitForOtherWindow("About Brisol");
+  ASSERT_TRUE(dialog) << "Help, About... showed no dialog";
+  const std::optional<Screenshot> shot = SteadyShotOf(*dialog, "about");
+  ASSERT_TRUE(shot) << "the About box was never painted";
+  ExpectTheVersionLine(*shot);
+  Keys("Return");
+  EXPECT_TRUE(WaitForNoOtherWindow()) << "Return did not close the About box";
+}
+
+void GameEndToEnd::TakeTheGameWindow(std::chrono::seconds timeout) {
+  const std::optional<NamedWindow> shown = WaitForWindowOf(game_->Pid(), "Brisol", timeout);
+  ASSERT_TRUE(shown) << "no window titled Brisol appeared";
+  window_ = shown->id;
+  geometry_ = shown->geometry;
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+}
+
 std::vector<std::string> GameEndToEnd::OtherWindows() {
   return OtherWindowsOf(game_->Pid(), window_);
 }

@@ -115,6 +115,8 @@ class GameEndToEnd : public ::testing::Test {
   std::vector<std::vector<Rgb>> StatisticsNumbers(const Screenshot& dialog);
   // the About box's version line, "Brisol Version 1.0", drawn centred.
   void ExpectTheVersionLine(const Screenshot& about);
+  // Opens the About box from the Help menu, checks its version line and closes it with Return.
+  void ExpectTheAboutBoxsVersionLine();
 
   // Takes the lock every copy of the game takes before it touches the profile file, the way
   // that system's copies take it.
@@ -142,6 +144,9 @@ class GameEndToEnd : public ::testing::Test {
   // The system's part of SetUp and TearDown, around the run directory's.
   void SetUpSystem();
   void TearDownSystem();
+
+  // Waits for the started game's window titled "Brisol" and gives it the keyboard.
+  void TakeTheGameWindow(std::chrono::seconds timeout);
 
   std::string runDirPrefix_;
   int shots_ = 0;

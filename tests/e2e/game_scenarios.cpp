@@ -219,14 +219,7 @@ TEST_F(BrisolEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
 
 TEST_F(BrisolEndToEnd, AboutShowsTheVersionLine) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  Keys("alt+h a");
-  const std::optional<std::string> dialog = WaitForOtherWindow("About Brisol");
-  ASSERT_TRUE(dialog) << "Help, About... showed no dialog";
-  const std::optional<Screenshot> shot = SteadyShotOf(*dialog, "about");
-  ASSERT_TRUE(shot) << "the About box was never painted";
-  ExpectTheVersionLine(*shot);
-  Keys("Return");
-  EXPECT_TRUE(WaitForNoOtherWindow()) << "Return did not close the About box";
+  ExpectTheAboutBoxsVersionLine();
 }
 
 // What a person sees of the board's focus cell, read from the screen memory: nothing while the

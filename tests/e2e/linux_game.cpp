@@ -53,11 +53,7 @@ void GameEndToEnd::Start(const std::vector<std::string>& arguments, const std::s
                                        "QT_QPA_PLATFORM=xcb"};
   environment.insert(environment.end(), environment_.begin(), environment_.end());
   game_ = std::make_unique<ChildProcess>(program, environment, arguments);
-  const std::optional<NamedWindow> shown = WaitForWindowOf(game_->Pid(), "Brisol", 20s);
-  ASSERT_TRUE(shown) << "no window titled Brisol appeared";
-  window_ = shown->id;
-  geometry_ = shown->geometry;
-  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+  ASSERT_NO_FATAL_FAILURE(TakeTheGameWindow(20s));
 }
 
 // The board fills the bottom 192x192 of the window, under the menu bar.

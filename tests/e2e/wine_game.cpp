@@ -81,11 +81,7 @@ void GameEndToEnd::Start(const std::vector<std::string>& arguments, const std::s
   std::vector<std::string> environment = WineVariables();
   environment.insert(environment.end(), environment_.begin(), environment_.end());
   game_ = std::make_unique<ChildProcess>(BRISOL_WINE, environment, command);
-  const std::optional<NamedWindow> shown = WaitForWindowOf(game_->Pid(), "Brisol", 30s);
-  ASSERT_TRUE(shown) << "no window titled Brisol appeared";
-  window_ = shown->id;
-  geometry_ = shown->geometry;
-  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
+  ASSERT_NO_FATAL_FAILURE(TakeTheGameWindow(30s));
   // The window shows before the program reads its input: once the opening ring is painted, the
   // message loop runs and keys typed now are not lost.
   const std::string board =
