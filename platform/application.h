@@ -10,7 +10,6 @@
 #include "platform/module.h"
 #include "platform/response_table.h"
 #include "platform/windef.h"
-#include "platform/winres/resource_bytes.h"
 
 class TApplication : public TModule, public TEventHandler {
  public:
@@ -18,7 +17,7 @@ class TApplication : public TModule, public TEventHandler {
   // the main module: `gModule` is set to it.
   explicit TApplication(const char* name, TModule*& gModule = ::Module);
   // The same on another resource image (tests give a damaged one).
-  TApplication(const char* name, ResourceBytes image, std::string fileName,
+  TApplication(const char* name, TResourceData image, std::string fileName,
                TModule*& gModule = ::Module);
   // Deletes the main window, then the toolkit if this object started it.
   ~TApplication() override;
@@ -63,9 +62,8 @@ class TApplication : public TModule, public TEventHandler {
  private:
   static const TResponseTable<TApplication> ResponseTable;
 
-  // The window system's toolkit, when this object started it.
-  struct TToolkit;
-  std::unique_ptr<TToolkit> toolkit_;
+  // Whether this object started the window system's toolkit.
+  bool startedToolkit_ = false;
   std::string name_;
   TModule*& gModule_;
   TFrameWindow* mainWindow_ = nullptr;

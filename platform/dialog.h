@@ -4,13 +4,12 @@
 // runs SetupWindow, in which child objects such as TStatic take over the template's controls
 // of their ids. Execute runs the dialog modally and destroys its window when the run ends.
 
-#include <memory>
-#include <optional>
+#include <cstdint>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "platform/windef.h"
 #include "platform/window.h"
-#include "platform/winres/dialog_template.h"
 
 class TDialog : public TWindow {
  public:
@@ -47,17 +46,14 @@ class TDialog : public TWindow {
   // IDCANCEL: closes the dialog with IDCANCEL.
   void CmCancel();
 
-  // Builds the dialog window from the template Create has read, placed at the template's
-  // position from the upper-left corner of the parent's client area.
+  // The dialog's element is the window system's, made from the template.
   THandle CreateHandle(THandle parent) override;
 
  private:
   static const TResponseTable<TDialog> ResponseTable;
 
   unsigned resId_;
-  std::optional<DialogTemplate> template_;
-  // The backend's dialog window and its controls, while they exist.
-  struct TImpl;
-  std::unique_ptr<TImpl> impl_;
+  // The template's bytes while the window is made and run.
+  std::vector<std::uint8_t> template_;
   bool running_ = false;
 };

@@ -41,6 +41,10 @@ class TFrameWindow : public TWindow {
   // asks for, at Attr.W by Attr.H.
   THandle CreateHandle(THandle parent) override;
 
+  bool DispatchCommand(unsigned id) override { return RouteCommand(id); }
+  bool DispatchCommandEnable(TCommandEnabler& ce) override { return RouteCommandEnable(ce); }
+  const TWindow& CursorWindow() const override;
+
  private:
   TWindow* client_;
 

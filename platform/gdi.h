@@ -7,31 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <utility>
 
+#include "platform/geometry.h"
 #include "platform/module.h"
 #include "platform/native.h"
 #include "platform/windef.h"
-#include "platform/winres/dib.h"
 
-struct TPoint {
-  int x = 0;
-  int y = 0;
-};
-
-// Right and bottom edges are exclusive.
-struct TRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  TRect() = default;
-  TRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
-
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-};
+// A bitmap as the display holds it.
+struct TDriverBitmap;
 
 // A bitmap resource decoded into its palette and pixel indices.
 class TDib {
@@ -52,12 +35,18 @@ class TDib {
   // current colour for it.
   void MapUIColors(unsigned mapColors);
 
-  const DibImage& Image() const { return image_; }
+  TDib(TDib&&) noexcept;
+  TDib& operator=(TDib&&) noexcept;
+  ~TDib();
+
+  // The decoded picture, as the window layer reads it.
+  struct TImage;
+  const TImage& Image() const { return *image_; }
 
  private:
-  explicit TDib(DibImage image) : image_(std::move(image)) {}
+  explicit TDib(std::unique_ptr<TImage> image);
 
-  DibImage image_;
+  std::unique_ptr<TImage> image_;
 };
 
 // A bitmap ready for the display, made from a DIB with its palette as it stands.
@@ -68,12 +57,11 @@ class TBitmap {
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
 
-  // The backend's display bitmap.
-  struct TImpl;
-  const TImpl& Impl() const { return *impl_; }
+  // The display's bitmap, null when the display could not make one.
+  TDriverBitmap* Handle() const { return bitmap_; }
 
  private:
-  std::unique_ptr<TImpl> impl_;
+  TDriverBitmap* bitmap_;
 };
 
 // A device context: where BitBlt copies to (a painter on a window) or from (a bitmap).

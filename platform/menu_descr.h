@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/menu_item.h"
 #include "platform/module.h"
-#include "platform/winres/menu_template.h"
 
 class TMenuDescr {
  public:
@@ -20,13 +20,13 @@ class TMenuDescr {
   // gives an empty descriptor.
   explicit TMenuDescr(std::uint16_t id, const TModule* module = nullptr);
   // The same, from a menu template already parsed.
-  explicit TMenuDescr(std::vector<MenuTemplateItem> topLevel);
+  explicit TMenuDescr(std::vector<TMenuItem> topLevel);
 
   // The top-level items without the group separators, group after group.
-  const std::vector<MenuTemplateItem>& Items() const { return items_; }
+  const std::vector<TMenuItem>& Items() const { return items_; }
   int GroupCount(int group) const { return groupCounts_.at(static_cast<std::size_t>(group)); }
 
  private:
-  std::vector<MenuTemplateItem> items_;
+  std::vector<TMenuItem> items_;
   std::array<int, NumGroups> groupCounts_{};
 };

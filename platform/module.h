@@ -4,20 +4,23 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/windef.h"
-#include "platform/winres/resource_bytes.h"
+
+// A read-only view of bytes inside a resource image.
+using TResourceData = std::span<const std::uint8_t>;
 
 // Finds the data of the resource with this numeric type and id in a .res image, whatever its
 // language. Malformed or truncated images, and entries whose data would run past the end of
 // the image, count as "not found".
-std::optional<ResourceBytes> FindResourceInImage(ResourceBytes image, std::uint16_t type,
+std::optional<TResourceData> FindResourceInImage(TResourceData image, std::uint16_t type,
                                                  std::uint16_t id);
 
 // The resource image embedded in the running executable; empty when the executable was linked
 // without one.
-ResourceBytes EmbeddedResourceImage();
+TResourceData EmbeddedResourceImage();
 
 // The path of the running executable's file, as the system reports it.
 std::string RunningExecutablePath();
@@ -25,13 +28,13 @@ std::string RunningExecutablePath();
 class TModule {
  public:
   // A module whose resources are `image`, loaded from the file at `fileName`.
-  TModule(ResourceBytes image, std::string fileName);
+  TModule(TResourceData image, std::string fileName);
   virtual ~TModule();
   TModule(const TModule&) = delete;
   TModule& operator=(const TModule&) = delete;
 
   // The resource's bytes, or nothing when the module has no such resource.
-  std::optional<ResourceBytes> FindResource(std::uint16_t type, std::uint16_t id) const;
+  std::optional<TResourceData> FindResource(std::uint16_t type, std::uint16_t id) const;
 
   // The program loads every string with this limit.
   static constexpr int kStringLimit = 255;
@@ -45,10 +48,10 @@ class TModule {
   std::string LoadString(unsigned id) const;
 
   const std::string& FileName() const { return fileName_; }
-  ResourceBytes Image() const { return image_; }
+  TResourceData Image() const { return image_; }
 
  private:
-  ResourceBytes image_;
+  TResourceData image_;
   std::string fileName_;
 };
 

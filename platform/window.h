@@ -5,6 +5,7 @@
 // A window owns its child windows and deletes them with itself.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,17 +85,27 @@ class TWindow : public TEventHandler {
 
   TWindowAttr Attr;
 
+  // What the element tells the window object, its input and notices: the window layer's own,
+  // opaque to the program.
+  struct TElement;
+  TElement& Element() const { return *element_; }
+
  protected:
   // Makes the interface element inside `parentWidget` (none for a top-level window).
   virtual THandle CreateHandle(THandle parent);
 
+  // Where a command from the element's menu or accelerators goes: to HandleCommand; a frame
+  // sends it along its chain instead. The same for the enablers of the menu's items.
+  virtual bool DispatchCommand(unsigned id) { return HandleCommand(id); }
+  virtual bool DispatchCommandEnable(TCommandEnabler& ce) { return HandleCommandEnable(ce); }
+  // The window whose client area shows this window's cursor: itself; a frame's is its client.
+  virtual const TWindow& CursorWindow() const { return *this; }
+
  private:
-  friend class TWindowWidget;
   // The application marks its main window, whose closing ends the message loop.
   friend class TApplication;
-  // The element's paint event on `dc`, with the update rectangle and the pending erase request.
-  void DispatchPaint(TDC& dc, const TRect& rect);
 
+  std::unique_ptr<TElement> element_;
   TWindow* parent_;
   std::string title_;
   TModule* module_;

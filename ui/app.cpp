@@ -19,7 +19,7 @@ const TResponseTable<TApp> TApp::ResponseTable = {
 
 TApp::TApp() : TApplication(kName, ::Module) {}
 
-TApp::TApp(ResourceBytes image, std::string fileName)
+TApp::TApp(TResourceData image, std::string fileName)
     : TApplication(kName, image, std::move(fileName), ::Module) {}
 
 TApp::~TApp() = default;

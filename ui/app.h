@@ -8,7 +8,7 @@ class TApp : public TApplication {
  public:
   TApp();
   // The same on another resource image (tests give one without some resources).
-  TApp(ResourceBytes image, std::string fileName);
+  TApp(TResourceData image, std::string fileName);
   ~TApp() override;
 
   bool HandleCommand(unsigned id) override;

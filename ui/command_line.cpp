@@ -61,7 +61,7 @@ namespace {
 // The text of the About box's version line in its dialog template ("Version"), which the box
 // puts between the product name and the version.
 std::string AboutVersionTemplateText(const TModule& module) {
-  const std::optional<ResourceBytes> bytes = module.FindResource(RT_DIALOG, IDD_ABOUT);
+  const std::optional<TResourceData> bytes = module.FindResource(RT_DIALOG, IDD_ABOUT);
   if (!bytes) return {};
   const std::optional<DialogTemplate> dialog = ParseDialogTemplate(*bytes);
   if (!dialog) return {};

@@ -7,6 +7,7 @@
 #include "platform/core/version_data.h"
 #include "platform/module.h"
 #include "platform/version_info.h"
+#include "platform/winres/resource_bytes.h"
 #include "platform/winres/version_block.h"
 
 int GetModuleFileNameA(const TModule* module, char* buffer, int size) {

@@ -1,4 +1,5 @@
 #include "platform/module.h"
+#include "platform/winres/resource_bytes.h"
 
 // The build's resource object defines these around the compiled image. They are weak so that
 // an executable linked without that object still links and simply has no resources.

@@ -7,6 +7,7 @@
 
 #include "platform/linux/elf_section.h"
 #include "platform/module.h"
+#include "platform/winres/resource_bytes.h"
 #include "platform/winres/version_block.h"
 
 std::vector<std::uint8_t> ReadVersionData(const char* path) {

@@ -39,8 +39,13 @@ int InstallAccelerators(QWidget& window, std::uint16_t id, const TModule& module
   if (!bytes) return 0;
   const std::optional<std::vector<AcceleratorEntry>> entries = ParseAcceleratorTable(*bytes);
   if (!entries) return 0;
+  return InstallAccelerators(window, *entries, command);
+}
+
+int InstallAccelerators(QWidget& window, const std::vector<AcceleratorEntry>& entries,
+                        const std::function<void(unsigned)>& command) {
   int made = 0;
-  for (const AcceleratorEntry& entry : *entries) {
+  for (const AcceleratorEntry& entry : entries) {
     const std::optional<QKeyCombination> key = AcceleratorKey(entry);
     if (!key) continue;
     auto* shortcut = new QShortcut(QKeySequence(*key), &window);

@@ -33,7 +33,8 @@ QWidget* MakeButton(QDialog& dialog, const DialogItemTemplate& item,
   return button;
 }
 
-QWidget* MakeStatic(QDialog& dialog, const DialogItemTemplate& item, const TModule& module) {
+QWidget* MakeStatic(QDialog& dialog, const DialogItemTemplate& item,
+                    const TResourceFinder& module) {
   const bool mnemonics = !(item.style & SS_NOPREFIX);
   StaticControl* control = nullptr;
   switch (item.style & SS_TYPEMASK) {
@@ -65,7 +66,7 @@ QWidget* MakeStatic(QDialog& dialog, const DialogItemTemplate& item, const TModu
 }  // namespace
 
 BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate,
-                        const TModule& module, const std::function<void(int)>& command) {
+                        const TResourceFinder& module, const std::function<void(int)>& command) {
   dialog.setWindowFlags(WindowFlagsOf(dialogTemplate.style, Qt::Dialog));
   KeepMotifHints(dialog, dialogTemplate.style);
   KeepFrameFixed(dialog, dialogTemplate.style & WS_MAXIMIZEBOX,

@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/module.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/windef.h"
+#include "platform/windowing/driver.h"
 #include "platform/winres/dialog_template.h"
 
 // One control of a built dialog.
@@ -31,4 +31,4 @@ struct BuiltDialog {
 // Builds `dialogTemplate` into `dialog`, which must have no controls yet. Icons come from
 // `module`. Pressing a push button calls `command` with the button's id.
 BuiltDialog BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate,
-                        const TModule& module, const std::function<void(int)>& command);
+                        const TResourceFinder& module, const std::function<void(int)>& command);

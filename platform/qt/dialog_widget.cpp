@@ -29,6 +29,12 @@ void DialogWidget::SetControls(std::vector<DialogControl> controls) {
   }
 }
 
+QWidget* DialogWidget::Control(int id) const {
+  for (const DialogControl& control : controls_)
+    if (control.id == id) return control.widget;
+  return nullptr;
+}
+
 void DialogWidget::reject() {
   command_(IDCANCEL);
 }

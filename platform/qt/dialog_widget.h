@@ -18,6 +18,8 @@ class DialogWidget : public QDialog {
 
   // The controls in template order; a control with WS_GROUP starts a new group.
   void SetControls(std::vector<DialogControl> controls);
+  // The control of template id `id`, null when there is none (any more).
+  QWidget* Control(int id) const;
 
   // Escape and the close button; the dialog closes only if the command's handler closes it.
   void reject() override;

@@ -2,53 +2,56 @@
 
 #include <QPointer>
 
-#include "platform/cell_grid.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/accessible_factory.h"
-#include "platform/qt/grid_focus.h"
+#include "platform/qt/element.h"
+#include "platform/qt/handles.h"
 
 namespace {
 
-class CellAccessible : public QAccessibleInterface,
+// The grid `widget` is, looked up each time: the grid goes with its window object, perhaps
+// before the interfaces that show it.
+TAccessibleGrid* GridOf(QObject* widget) {
+  ElementLink* link = widget ? LinkOf(widget) : nullptr;
+  return link ? link->Grid() : nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+class CellAccessible : public LeafAccessible,
                        public QAccessibleActionInterface,
                        public QAccessibleTableCellInterface {
  public:
   CellAccessible(QWidget* widget, int column, int row)
-      : widget_(widget), column_(column), row_(row) {}
+      : LeafAccessible(widget), column_(column), row_(row) {}
 
-  bool isValid() const override { return Focus() != nullptr; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return widget_ ? QAccessible::queryAccessibleInterface(widget_) : nullptr;
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  bool isValid() const override { return Grid() != nullptr; }
 
   QString text(QAccessible::Text type) const override {
-    GridFocus* focus = Focus();
-    if (type != QAccessible::Name || !focus || !focus->Grid()) return {};
-    return QString::fromStdString(focus->Grid()->GridCellText(column_, row_));
+    TAccessibleGrid* grid = Grid();
+    if (type != QAccessible::Name || !grid) return {};
+    return QString::fromStdString(grid->CellText(column_, row_));
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    GridFocus* focus = Focus();
-    if (!focus) return {};
-    const QRect cell = focus->CellRect(column_, row_);
+    TAccessibleGrid* grid = Grid();
+    if (!grid) return {};
+    const QRect cell = QRectOf(grid->CellRect(column_, row_));
     return QRect(widget_->mapToGlobal(cell.topLeft()), cell.size());
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    GridFocus* focus = Focus();
-    if (!focus) {
+    TAccessibleGrid* grid = Grid();
+    if (!grid) {
       state.invisible = true;
       return state;
     }
     state.focusable = true;
     state.invisible = !widget_->isVisible();
-    state.focused = widget_->hasFocus() && focus->Column() == column_ && focus->Row() == row_;
+    state.focused =
+        widget_->hasFocus() && grid->FocusColumn() == column_ && grid->FocusRow() == row_;
     return state;
   }
 
@@ -62,12 +65,19 @@ class CellAccessible : public QAccessibleInterface,
   // Actions.
   QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
   void doAction(const QString& name) override {
-    GridFocus* focus = Focus();
-    if (!focus) return;
+    TAccessibleGrid* grid = Grid();
+    if (!grid) return;
     if (name == pressAction()) {
-      focus->PressLater(column_, row_);
+      // The tool that asks for the press gets its answer before the move runs (which may show
+      // a modal box): the press waits for the message loop.
+      QMetaObject::invokeMethod(
+          widget_.data(),
+          [widget = widget_, column = column_, row = row_] {
+            if (TAccessibleGrid* later = GridOf(widget.data())) later->Press(column, row);
+          },
+          Qt::QueuedConnection);
     } else if (name == setFocusAction()) {
-      focus->MoveTo(column_, row_);
+      grid->MoveFocus(column_, row_);
       widget_->setFocus(Qt::OtherFocusReason);
     }
   }
@@ -84,9 +94,8 @@ class CellAccessible : public QAccessibleInterface,
   QAccessibleInterface* table() const override { return parent(); }
 
  private:
-  GridFocus* Focus() const { return GridFocusOf(widget_); }
+  TAccessibleGrid* Grid() const { return GridOf(widget_.data()); }
 
-  QPointer<QWidget> widget_;
   int column_;
   int row_;
 };
@@ -95,14 +104,13 @@ class CellAccessible : public QAccessibleInterface,
 
 QAccessibleInterface* GridAccessibleFor(QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  GridFocus* focus = widget ? GridFocusOf(widget) : nullptr;
-  return focus ? new GridAccessible(widget) : nullptr;
+  return GridOf(widget) ? new GridAccessible(widget) : nullptr;
 }
 
 GridAccessible::GridAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
 
-GridFocus* GridAccessible::Focus() const {
-  return GridFocusOf(widget());
+TAccessibleGrid* GridAccessible::Grid() const {
+  return GridOf(widget());
 }
 
 GridAccessible::~GridAccessible() {
@@ -122,13 +130,13 @@ QAccessible::State GridAccessible::state() const {
 }
 
 int GridAccessible::columnCount() const {
-  GridFocus* focus = Focus();
-  return focus ? focus->Columns() : 0;
+  TAccessibleGrid* grid = Grid();
+  return grid ? grid->Columns() : 0;
 }
 
 int GridAccessible::rowCount() const {
-  GridFocus* focus = Focus();
-  return focus ? focus->Rows() : 0;
+  TAccessibleGrid* grid = Grid();
+  return grid ? grid->Rows() : 0;
 }
 
 int GridAccessible::childCount() const {
@@ -160,19 +168,19 @@ int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
-  GridFocus* focus = Focus();
-  if (!focus) return nullptr;
+  TAccessibleGrid* grid = Grid();
+  if (!grid) return nullptr;
   const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
   for (int row = 0; row < rowCount(); ++row)
     for (int column = 0; column < columnCount(); ++column)
-      if (focus->CellRect(column, row).contains(point)) return cellAt(row, column);
+      if (QRectOf(grid->CellRect(column, row)).contains(point)) return cellAt(row, column);
   return nullptr;
 }
 
 QAccessibleInterface* GridAccessible::focusChild() const {
-  GridFocus* focus = Focus();
-  if (!focus || !widget()->hasFocus()) return nullptr;
-  return cellAt(focus->Row(), focus->Column());
+  TAccessibleGrid* grid = Grid();
+  if (!grid || !widget()->hasFocus()) return nullptr;
+  return cellAt(grid->FocusRow(), grid->FocusColumn());
 }
 
 QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {

@@ -6,7 +6,7 @@
 #include <QAccessibleWidget>
 #include <vector>
 
-class GridFocus;
+class TAccessibleGrid;
 
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
@@ -44,8 +44,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  // Looked up each time: the helper goes with the element, perhaps before this interface.
-  GridFocus* Focus() const;
+  // Looked up each time: the grid goes with its window object, perhaps before this interface.
+  TAccessibleGrid* Grid() const;
   // The cells' interfaces, registered with the toolkit, made on first use.
   mutable std::vector<QAccessible::Id> cells_;
 };

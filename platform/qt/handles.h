@@ -1,12 +1,12 @@
 #pragma once
-// The Qt objects behind the API's opaque handles, and the handles of Qt objects: a window
-// handle is its element's QWidget, a device context's surface is a QPainter.
+// The Qt objects behind the opaque handles, and the handles of Qt objects: a window handle is
+// its element's QWidget, a device context's surface is a QPainter.
 
 #include <QPainter>
 #include <QRect>
 #include <QWidget>
 
-#include "platform/gdi.h"
+#include "platform/geometry.h"
 #include "platform/native.h"
 
 inline QWidget* WidgetOf(THandle handle) {

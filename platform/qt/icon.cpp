@@ -4,11 +4,16 @@
 #include <optional>
 
 #include "platform/qt/palette_image.h"
+#include "platform/windowing/resources.h"
 #include "platform/winres/dib.h"
 #include "platform/winres/group_icon.h"
 
 QImage LoadIconImage(const TModule& module, std::uint16_t id, QSize size) {
-  const std::optional<ResourceBytes> group = module.FindResource(RT_GROUP_ICON, id);
+  return LoadIconImage(ResourcesOf(module), id, size);
+}
+
+QImage LoadIconImage(const TResourceFinder& finder, std::uint16_t id, QSize size) {
+  const std::optional<ResourceBytes> group = finder(RT_GROUP_ICON, id);
   if (!group) return {};
   const std::optional<std::vector<GroupIconEntry>> entries = ParseGroupIcon(*group);
   if (!entries || entries->empty()) return {};
@@ -20,7 +25,7 @@ QImage LoadIconImage(const TModule& module, std::uint16_t id, QSize size) {
         std::abs(entry.width - size.width()) + std::abs(entry.height - size.height());
     if (!best || distance < bestDistance) best = &entry, bestDistance = distance;
   }
-  const std::optional<ResourceBytes> bytes = module.FindResource(RT_ICON, best->iconId);
+  const std::optional<ResourceBytes> bytes = finder(RT_ICON, best->iconId);
   if (!bytes) return {};
   const std::optional<DibImage> dib = DecodeIconImage(*bytes);
   if (!dib) return {};

@@ -5,7 +5,7 @@
 
 namespace {
 
-QAction* MakeItem(QWidget& owner, const MenuTemplateItem& item, const TMenuCommands& commands) {
+QAction* MakeItem(QWidget& owner, const TMenuItem& item, const TMenuCommands& commands) {
   auto* action = new QAction(QString::fromStdString(item.text), &owner);
   const unsigned id = item.id;
   action->setData(id);
@@ -17,10 +17,9 @@ QAction* MakeItem(QWidget& owner, const MenuTemplateItem& item, const TMenuComma
   return action;
 }
 
-void FillMenu(QMenu& menu, const std::vector<MenuTemplateItem>& items,
-              const TMenuCommands& commands);
+void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items, const TMenuCommands& commands);
 
-QMenu* MakePopup(QWidget& parent, const MenuTemplateItem& popup, const TMenuCommands& commands) {
+QMenu* MakePopup(QWidget& parent, const TMenuItem& popup, const TMenuCommands& commands) {
   auto* menu = new QMenu(QString::fromStdString(popup.text), &parent);
   FillMenu(*menu, popup.items, commands);
   // The items' state is asked for each time the popup opens, so it follows the program's state.
@@ -32,9 +31,8 @@ QMenu* MakePopup(QWidget& parent, const MenuTemplateItem& popup, const TMenuComm
   return menu;
 }
 
-void FillMenu(QMenu& menu, const std::vector<MenuTemplateItem>& items,
-              const TMenuCommands& commands) {
-  for (const MenuTemplateItem& item : items) {
+void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items, const TMenuCommands& commands) {
+  for (const TMenuItem& item : items) {
     if (item.IsPopup())
       menu.addMenu(MakePopup(menu, item, commands));
     else if (item.IsSeparator())
@@ -47,7 +45,12 @@ void FillMenu(QMenu& menu, const std::vector<MenuTemplateItem>& items,
 }  // namespace
 
 void FillMenuBar(const TMenuDescr& descr, QMenuBar& bar, const TMenuCommands& commands) {
-  for (const MenuTemplateItem& item : descr.Items()) {
+  FillMenuBar(descr.Items(), bar, commands);
+}
+
+void FillMenuBar(const std::vector<TMenuItem>& items, QMenuBar& bar,
+                 const TMenuCommands& commands) {
+  for (const TMenuItem& item : items) {
     if (item.IsPopup())
       bar.addMenu(MakePopup(bar, item, commands));
     else

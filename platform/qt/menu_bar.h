@@ -15,6 +15,8 @@ struct TMenuCommands {
   std::function<void(unsigned id, QAction& item)> update;
 };
 
-// Puts the descriptor's items on `bar` as Qt menus, with their texts and mnemonics as stored,
+// Puts the top-level `items` on `bar` as Qt menus, with their texts and mnemonics as stored,
 // and connects every item to `commands`. Initially checked or grayed items start so.
+void FillMenuBar(const std::vector<TMenuItem>& items, QMenuBar& bar, const TMenuCommands& commands);
+// The same with the descriptor's items.
 void FillMenuBar(const TMenuDescr& descr, QMenuBar& bar, const TMenuCommands& commands);

@@ -1,7 +1,8 @@
 #pragma once
 // The process's message loop on Qt, and the quit that ends it.
 
-#include "platform/core/run_loop.h"
+// Runs the loop until a quit and returns its exit code.
+int RunMessageLoop();
 
 // Ends the loop with `exitCode` when control is back in it; asked for before the loop runs,
 // the loop ends as soon as it starts.

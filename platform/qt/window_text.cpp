@@ -1,10 +1,6 @@
 #include "platform/qt/window_text.h"
 
-#include "platform/core/utf8.h"
-
 #include <QAbstractButton>
-#include <algorithm>
-#include <cstring>
 
 #include "platform/qt/static_control.h"
 
@@ -25,16 +21,4 @@ void SetWidgetText(QWidget& widget, const std::string& text) {
   } else {
     widget.setWindowTitle(qtext);
   }
-}
-
-int CopyText(const std::string& text, char* buffer, int maxChars) {
-  if (maxChars < 1) return 0;
-  const std::size_t length = Utf8PrefixLength(text, static_cast<std::size_t>(maxChars - 1));
-  std::memcpy(buffer, text.data(), length);
-  buffer[length] = '\0';
-  return static_cast<int>(length);
-}
-
-std::string DecimalText(unsigned value, bool isSigned) {
-  return isSigned ? std::to_string(static_cast<int>(value)) : std::to_string(value);
 }

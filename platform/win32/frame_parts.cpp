@@ -1,9 +1,5 @@
 #include "platform/win32/frame_parts.h"
 
-#include <vector>
-
-#include "platform/winres/accelerator_table.h"
-
 namespace {
 
 // The state bits a menu template stores are the system's MF_ flags.
@@ -27,33 +23,31 @@ void FillMenu(HMENU menu, const std::vector<MenuTemplateItem>& items) {
 
 }  // namespace
 
-HMENU MakeMenuBar(const TMenuDescr& descr) {
+HMENU MakeMenuBar(const std::vector<MenuTemplateItem>& items) {
   HMENU bar = CreateMenu();
-  if (bar) FillMenu(bar, descr.Items());
+  if (bar) FillMenu(bar, items);
   return bar;
 }
 
-HACCEL MakeAccelerators(const TModule& module, std::uint16_t id) {
-  const std::optional<ResourceBytes> bytes = module.FindResource(RT_ACCELERATOR, id);
-  if (!bytes) return nullptr;
-  const std::optional<std::vector<AcceleratorEntry>> entries = ParseAcceleratorTable(*bytes);
-  if (!entries || entries->empty()) return nullptr;
+HACCEL MakeAccelerators(const std::vector<AcceleratorEntry>& entries) {
+  if (entries.empty()) return nullptr;
   std::vector<ACCEL> table;
-  for (const AcceleratorEntry& entry : *entries) {
+  for (const AcceleratorEntry& entry : entries) {
     table.push_back(ACCEL{static_cast<BYTE>(entry.flags & ~kAcceleratorEnd), entry.key, entry.id});
   }
   return CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
 }
 
-HICON MakeIcon(const TModule& module, std::uint16_t id, int width, int height) {
-  const std::optional<ResourceBytes> group = module.FindResource(RT_GROUP_ICON, id);
+HICON MakeIcon(const TIconSource& source, int width, int height) {
+  if (!source.id) return nullptr;
+  const std::optional<ResourceBytes> group = source.resources(RT_GROUP_ICON, source.id);
   if (!group) return nullptr;
   // The system reads the directory itself; it only reads the bytes it is given.
   const int imageId = LookupIconIdFromDirectoryEx(const_cast<PBYTE>(group->data()), TRUE, width,
                                                   height, LR_DEFAULTCOLOR);
   if (imageId <= 0) return nullptr;
   const std::optional<ResourceBytes> image =
-      module.FindResource(RT_ICON, static_cast<std::uint16_t>(imageId));
+      source.resources(RT_ICON, static_cast<std::uint16_t>(imageId));
   if (!image) return nullptr;
   return CreateIconFromResourceEx(const_cast<PBYTE>(image->data()),
                                   static_cast<DWORD>(image->size()), TRUE, 0x00030000, width,

@@ -2,11 +2,13 @@
 // The thread's message loop, with each frame's accelerator table applied to the messages of
 // its window and of the windows inside it.
 
-#include "platform/core/run_loop.h"
 #include "platform/win32/win32.h"
 
 // The window property under which a frame keeps its accelerator table.
 inline constexpr wchar_t kAcceleratorProperty[] = L"Brisol.Accelerators";
+
+// Runs the loop until a quit and returns its exit code.
+int RunMessageLoop();
 
 // Dispatches one message, unless an accelerator of its top-level window takes it.
 void DispatchOne(MSG& message);

@@ -1,5 +1,7 @@
 #include "platform/menu_descr.h"
 
+#include "platform/winres/menu_template.h"
+
 #include <optional>
 
 namespace {

@@ -9,19 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/menu_item.h"
 #include "platform/windef.h"
 #include "platform/winres/resource_bytes.h"
 
-struct MenuTemplateItem {
-  std::uint16_t flags = 0;              // as stored, MF_END included
-  std::uint16_t id = 0;                 // 0 for popups
-  std::string text;                     // UTF-8
-  std::vector<MenuTemplateItem> items;  // a popup's items
-
-  bool IsPopup() const { return (flags & MF_POPUP) != 0; }
-  // A separator is an item with no id and no text.
-  bool IsSeparator() const { return !IsPopup() && id == 0 && text.empty(); }
-};
+// The items are the API's menu items.
+using MenuTemplateItem = TMenuItem;
 
 // Popups nest at most this deep; deeper templates are refused.
 inline constexpr int kMaxMenuDepth = 16;

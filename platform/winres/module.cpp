@@ -1,4 +1,5 @@
 #include "platform/module.h"
+#include "platform/winres/resource_bytes.h"
 
 TModule* Module = nullptr;
 

@@ -240,7 +240,6 @@ int CountOf(const std::vector<Picture>& cells, const Picture& picture) {
 }
 
 TEST_F(BrisolEndToEnd, MousePlayShowsNoFocusAndAKeyDrawsItInsideTheCell) {
-  if (kGameSystem == GameSystem::Wine) GTEST_SKIP() << "the Win32 driver takes no board keys yet";
   ASSERT_NO_FATAL_FAILURE(Start());
   // The cells once `wanted` holds for them and two readings in a row agree.
   const auto steadyCells = [&](const std::function<bool(const std::vector<Picture>&)>& wanted,
@@ -305,6 +304,46 @@ TEST_F(BrisolEndToEnd, MousePlayShowsNoFocusAndAKeyDrawsItInsideTheCell) {
   ASSERT_EQ(after.size(), 64u);
   EXPECT_EQ(after[3], empty);
   EXPECT_EQ(CountOf(after, empty) + CountOf(after, cross) + CountOf(after, ring), 64);
+}
+
+// The keyboard plays as the mouse does: an arrow key shows the focus cell as an outline inside
+// the cell it moves to, and Space or Return play that cell.
+TEST_F(BrisolEndToEnd, ArrowKeysMoveTheFocusCellAndSpaceOrReturnPlayIt) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening"),
+            OnlyRingOn27());
+  const std::vector<Picture> opening = Cells("before-keys");
+  ASSERT_EQ(opening.size(), 64u);
+
+  // The focus cell starts on the centre cell (column 4, row 4, cell 27); Left takes it to
+  // column 3 (cell 19), where the outline shows and nothing else changes.
+  Keys("Left");
+  std::vector<Picture> focused;
+  PollUntil(
+      [&] {
+        focused = Cells("focused");
+        return focused.size() == 64 && focused[19] != opening[19];
+      },
+      15s);
+  ASSERT_EQ(focused.size(), 64u);
+  EXPECT_EQ(Changed(opening, focused), std::vector<int>{19});
+
+  // Space plays the focus cell, and the computer answers.
+  Keys("space");
+  std::string board = WaitForBoard(
+      [](const std::string& b) { return b[19] == 'B' && std::count(b.begin(), b.end(), 'W') == 2; },
+      "space");
+  EXPECT_EQ(board[19], 'B');
+  EXPECT_EQ(std::count(board.begin(), board.end(), 'W'), 2) << "no ring answered the cross";
+
+  // Up takes it to row 3 (cell 18), where Return plays.
+  Keys("Up Return");
+  board = WaitForBoard(
+      [](const std::string& b) { return b[18] == 'B' && std::count(b.begin(), b.end(), 'W') == 3; },
+      "return");
+  EXPECT_EQ(board[18], 'B');
+  EXPECT_EQ(std::count(board.begin(), board.end(), 'B'), 2);
+  EXPECT_EQ(std::count(board.begin(), board.end(), 'W'), 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/little_endian.h"
+#include "platform/winres/resource_bytes.h"
 
 namespace {
 

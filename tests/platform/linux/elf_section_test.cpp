@@ -9,6 +9,7 @@
 
 #include "platform/linux/elf_section.h"
 #include "platform/module.h"
+#include "platform/winres/resource_bytes.h"
 #include "tests/support/version_test_files.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "platform/module.h"
 #include "platform/qt/menu_bar.h"
+#include "platform/winres/menu_template.h"
 #include "res/resource.h"
 #include "tests/support/program_menu.h"
 

@@ -10,8 +10,14 @@
 
 #include "ui/app.h"
 #include "ui/brisol_window.h"
-// Windows' headers after the program's, as in the backend.
+// Windows' headers after the program's. The tests call API members that the system's macros
+// would rename, so those macros are taken back out here.
 #include "platform/win32/win32.h"
+#undef MessageBox
+#undef LoadString
+#undef FindResource
+#undef GetWindowText
+#undef SetWindowText
 
 // Ends a message loop that nothing else ends, with the code 99, after two seconds: a run the
 // program fails to end makes its case fail instead of hanging.

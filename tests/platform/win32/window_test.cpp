@@ -152,6 +152,34 @@ TEST_F(WindowsApp, TheBoardPaintsTheOpeningRingAndAClickedCrossWithItsAnswer) {
   EXPECT_EQ(PaintedBoard(*board_), answered);
 }
 
+// The board's keys as the system delivers them: the frame passes the keyboard to the board,
+// Home goes to column 1 of row 4 and Return plays there; a key with Ctrl is none of the board's.
+TEST_F(WindowsApp, TheBoardTakesTheKeyboardAndItsKeysPlayTheFocusCell) {
+  app_->GetMainWindow()->Show(SW_SHOWNORMAL);
+  SetFocus(frame_);
+  EXPECT_EQ(GetFocus(), boardHwnd_);
+  ComputerMoveChooser = FirstFreeCell;
+  const auto key = [&](WPARAM virtualKey) {
+    SendMessageW(boardHwnd_, WM_KEYDOWN, virtualKey, 1);
+    SendMessageW(boardHwnd_, WM_KEYUP, virtualKey, 0xC0000001);
+  };
+  key(VK_HOME);
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  key(VK_DOWN);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  key(VK_RETURN);
+  ComputerMoveChooser = ChooseMove;
+  std::string played(64, ' ');
+  played[27] = 'W';
+  played[3] = 'B';
+  played[0] = 'W';
+  EXPECT_EQ(PaintedBoard(*board_), played);
+}
+
 // Moved to a screen of 192 dpi, the frame keeps its board in whole pixels at twice the size, at
 // the place the system suggests, and reads a click there back to its cell; back at 96 dpi the
 // board is as it was.

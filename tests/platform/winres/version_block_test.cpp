@@ -11,6 +11,7 @@
 
 #include "platform/module.h"
 #include "platform/version_info.h"
+#include "platform/winres/resource_bytes.h"
 #include "platform/winres/version_block.h"
 #include "tests/support/version_test_files.h"
 

@@ -1,0 +1,68 @@
+#include "platform/win32/dialog_manager.h"
+
+#include <vector>
+
+namespace {
+
+INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    // The window and its controls exist: the dialog sets itself up. The system then gives the
+    // first control that takes it the focus.
+    reinterpret_cast<TElementEvents*>(lParam)->Created(HandleOf(hwnd));
+    return TRUE;
+  }
+  auto* events = reinterpret_cast<TElementEvents*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  if (!events) return FALSE;
+  switch (message) {
+    case WM_COMMAND:
+      // Buttons, Enter (IDOK or the default button) and Escape or the close button (IDCANCEL).
+      if (HIWORD(wParam) == BN_CLICKED) {
+        events->Command(LOWORD(wParam));
+        return TRUE;
+      }
+      return FALSE;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(hwnd, DWLP_USER, 0);
+      events->Destroyed();
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+// The template as the system reads it, through DWORD-aligned pointers.
+std::vector<DWORD> AlignedCopy(ResourceBytes bytes) {
+  std::vector<DWORD> copy((bytes.size() + sizeof(DWORD) - 1) / sizeof(DWORD));
+  std::copy(bytes.begin(), bytes.end(), reinterpret_cast<std::uint8_t*>(copy.data()));
+  return copy;
+}
+
+// A DIALOG template (the portable reader has refused the extended form) starts with its style.
+void ClearVisibleStyle(std::vector<DWORD>& words) {
+  if (!words.empty()) words[0] &= ~static_cast<DWORD>(WS_VISIBLE);
+}
+
+}  // namespace
+
+HWND CreateDialogWindow(HWND owner, const TDialogSource& source, TElementEvents& events) {
+  std::vector<DWORD> words = AlignedCopy(source.bytes);
+  // Made hidden; a run shows it.
+  ClearVisibleStyle(words);
+  return CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                    reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), owner,
+                                    Procedure, reinterpret_cast<LPARAM>(&events));
+}
+
+int RunDialogWindow(HWND owner, const TDialogSource& source, TElementEvents& events) {
+  const std::vector<DWORD> words = AlignedCopy(source.bytes);
+  return static_cast<int>(DialogBoxIndirectParamW(
+      GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), owner, Procedure,
+      reinterpret_cast<LPARAM>(&events)));
+}
+
+bool DetachDialog(HWND hwnd) {
+  if (GetWindowLongPtrW(hwnd, DWLP_DLGPROC) != reinterpret_cast<LONG_PTR>(&Procedure)) return false;
+  SetWindowLongPtrW(hwnd, DWLP_USER, 0);
+  return true;
+}

@@ -1,0 +1,241 @@
+// The Win32 driver: the window layer's entry points on the Win32 API itself.
+#include "platform/windowing/driver.h"
+
+#include "platform/win32/dialog_manager.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/element.h"
+#include "platform/win32/frame_parts.h"
+#include "platform/win32/message_loop.h"
+#include "platform/win32/win32.h"
+
+// A DIB section that stays selected into a memory DC of its own, from which BitBlt copies it.
+struct TDriverBitmap {
+  HBITMAP bitmap = nullptr;
+  HDC dc = nullptr;
+  HGDIOBJ previous = nullptr;
+};
+
+namespace {
+
+void SetIconProperty(HWND hwnd, const wchar_t* property, WPARAM kind, HICON icon) {
+  if (!icon) return;
+  SendMessageW(hwnd, WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+  if (auto* old = static_cast<HICON>(GetPropW(hwnd, property))) DestroyIcon(old);
+  SetPropW(hwnd, property, icon);
+}
+
+TDriverBitmap* MakeBitmap(const DibImage& image) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = image.width;
+  info.bmiHeader.biHeight = -image.height;  // top row first, as the image holds it
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  auto* made = new TDriverBitmap;
+  made->bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!made->bitmap || !bits) return made;
+  auto* pixel = static_cast<std::uint8_t*>(bits);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i, pixel += 4) {
+    const std::uint8_t index = image.pixels[i];
+    const DibColour colour = index < image.palette.size() ? image.palette[index] : DibColour{};
+    pixel[0] = colour.blue;
+    pixel[1] = colour.green;
+    pixel[2] = colour.red;
+    pixel[3] = 0;
+  }
+  made->dc = CreateCompatibleDC(nullptr);
+  if (made->dc) made->previous = SelectObject(made->dc, made->bitmap);
+  return made;
+}
+
+class Win32Driver final : public TDriver {
+ public:
+  // Windows needs no toolkit started: the window classes register themselves on first use.
+  THandle CreateElement(const TElementSpec& spec, TElementEvents& events) override {
+    return HandleOf(CreateElementWindow(spec, events));
+  }
+
+  void DestroyElement(THandle element) override {
+    HWND hwnd = HwndOf(element);
+    if (!::IsWindow(hwnd)) return;
+    // The element forgets its object first, so nothing it sends while it goes reaches it.
+    if (ElementData* data = DataOf(hwnd))
+      data->events = nullptr;
+    else
+      DetachDialog(hwnd);
+    DestroyWindow(hwnd);
+  }
+
+  void SetParent(THandle element, THandle parent) override {
+    ::SetParent(HwndOf(element), HwndOf(parent));
+  }
+
+  void Show(THandle element, int cmdShow) override {
+    ShowWindow(HwndOf(element), cmdShow);
+    UpdateWindow(HwndOf(element));
+  }
+
+  // The window layer clears what it asked to have cleared itself.
+  void Invalidate(THandle element, const TRect* rect) override {
+    HWND hwnd = HwndOf(element);
+    if (!rect) {
+      ::InvalidateRect(hwnd, nullptr, FALSE);
+      return;
+    }
+    const RECT area = DeviceRect(hwnd, RECT{rect->left, rect->top, rect->right, rect->bottom});
+    ::InvalidateRect(hwnd, &area, FALSE);
+  }
+
+  bool SetCursor(THandle element, unsigned cursorId) override {
+    if (cursorId != IDC_ARROW && cursorId != IDC_WAIT) return false;
+    HCURSOR cursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(cursorId));
+    if (!cursor) return false;
+    HWND hwnd = HwndOf(element);
+    SetPropW(hwnd, kCursorProperty, cursor);
+    // The pointer over the client area gets it now: the program may compute for a while
+    // without dispatching the WM_SETCURSOR that would bring it.
+    POINT pointer{};
+    RECT client{};
+    if (GetCursorPos(&pointer) && ScreenToClient(hwnd, &pointer) && GetClientRect(hwnd, &client) &&
+        PtInRect(&client, pointer)) {
+      ::SetCursor(cursor);
+    }
+    return true;
+  }
+
+  void Close(THandle element) override { SendMessageW(HwndOf(element), WM_CLOSE, 0, 0); }
+
+  std::string Text(THandle element) override {
+    HWND hwnd = HwndOf(element);
+    std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    const int length = GetWindowTextW(hwnd, wide.data(), static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return NarrowText(wide);
+  }
+
+  void SetText(THandle element, const std::string& text) override {
+    SetWindowTextW(HwndOf(element), WideText(text).c_str());
+  }
+
+  void SetFrameParts(THandle frame, const TFrameParts& parts) override {
+    HWND hwnd = HwndOf(frame);
+    SetIconProperty(
+        hwnd, kBigIconProperty, ICON_BIG,
+        MakeIcon(parts.bigIcon, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+    SetIconProperty(
+        hwnd, kSmallIconProperty, ICON_SMALL,
+        MakeIcon(parts.smallIcon, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
+    if (parts.menu) {
+      if (HMENU bar = MakeMenuBar(*parts.menu)) {
+        HMENU old = GetMenu(hwnd);
+        SetMenu(hwnd, bar);
+        if (old) DestroyMenu(old);
+      }
+    }
+    if (HACCEL accelerators = MakeAccelerators(parts.accelerators)) {
+      if (auto* old = static_cast<HACCEL>(GetPropW(hwnd, kAcceleratorProperty)))
+        DestroyAcceleratorTable(old);
+      SetPropW(hwnd, kAcceleratorProperty, accelerators);
+    }
+    // The frame is finished: it gets its size for the screen's resolution before its client.
+    if (const ElementData* data = DataOf(hwnd)) FitFrameToScale(hwnd, data->width, data->height);
+  }
+
+  void SetFrameClient(THandle frame, THandle client) override {
+    if (ElementData* data = DataOf(HwndOf(frame))) data->client = HwndOf(client);
+    FitClient(HwndOf(frame));
+  }
+
+  int RunLoop() override { return RunMessageLoop(); }
+  void Pump() override { PumpMessages(); }
+  void PostQuit(int exitCode) override { PostQuitMessage(exitCode); }
+  void DiscardQuit() override { DiscardPendingQuit(); }
+
+  int RunMessageBox(THandle ownerHandle, const std::string& text, const std::string& caption,
+                    unsigned type) override {
+    // The box belongs to the owner's top-level window, which it disables while it shows;
+    // without an owner it disables every window of the program.
+    HWND owner = ownerHandle ? GetAncestor(HwndOf(ownerHandle), GA_ROOT) : nullptr;
+    const UINT style = (type & 0xFFu) | (owner ? 0u : MB_TASKMODAL);
+    return MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(), style);
+  }
+
+  DibColour SystemColour(TSystemColour colour) override {
+    int index = COLOR_BTNFACE;
+    switch (colour) {
+      case TSystemColour::Face:
+      case TSystemColour::Background:
+        break;
+      case TSystemColour::Text:
+        index = COLOR_BTNTEXT;
+        break;
+      case TSystemColour::Shadow:
+        index = COLOR_BTNSHADOW;
+        break;
+      case TSystemColour::Highlight:
+        index = COLOR_BTNHIGHLIGHT;
+        break;
+      case TSystemColour::Frame:
+        index = COLOR_WINDOWFRAME;
+        break;
+    }
+    const COLORREF shade = GetSysColor(index);
+    return DibColour{GetRValue(shade), GetGValue(shade), GetBValue(shade)};
+  }
+
+  // The system draws the caption, the border and the menu bar as part of the window, so the
+  // metrics are its own and a frame sized from them gets its client area.
+  int SystemMetric(int index) override { return GetSystemMetrics(index); }
+
+  TBitmapHandle UploadBitmap(const DibImage& image) override { return MakeBitmap(image); }
+
+  void DestroyBitmap(TBitmapHandle bitmap) override {
+    if (bitmap->dc) {
+      SelectObject(bitmap->dc, bitmap->previous);
+      DeleteDC(bitmap->dc);
+    }
+    if (bitmap->bitmap) DeleteObject(bitmap->bitmap);
+    delete bitmap;
+  }
+
+  bool Blit(TDCHandle surface, const TRect& to, TBitmapHandle from, TPoint origin) override {
+    if (!from->dc) return false;
+    return ::BitBlt(HdcOf(surface), to.left, to.top, to.Width(), to.Height(), from->dc, origin.x,
+                    origin.y, SRCCOPY) != FALSE;
+  }
+
+  void FillRect(TDCHandle surface, const TRect& rect, DibColour colour) override {
+    HDC dc = HdcOf(surface);
+    const RECT area{rect.left, rect.top, rect.right, rect.bottom};
+    SetDCBrushColor(dc, RGB(colour.red, colour.green, colour.blue));
+    ::FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  }
+
+  THandle CreateDialogElement(THandle owner, const TDialogSource& source,
+                              TElementEvents& events) override {
+    return HandleOf(CreateDialogWindow(HwndOf(owner), source, events));
+  }
+
+  int RunDialog(THandle owner, const TDialogSource& source, TElementEvents& events) override {
+    return RunDialogWindow(HwndOf(owner), source, events);
+  }
+
+  void EndDialog(THandle dialog, int result) override { ::EndDialog(HwndOf(dialog), result); }
+
+  THandle DialogItem(THandle dialog, int id) override {
+    return HandleOf(GetDlgItem(HwndOf(dialog), id));
+  }
+
+  // Assistive tools on Windows are told through UI Automation, which the program does not yet
+  // provide: this is its place.
+  void TellAccessibility(THandle, TAccessibleEvent, int, const std::string&) override {}
+};
+
+}  // namespace
+
+TDriver& Driver() {
+  static Win32Driver driver;
+  return driver;
+}
