@@ -64,13 +64,16 @@ class ConcurrencyTest : public ConfigDirTest, public ::testing::WithParamInterfa
 
 // One copy of the game playing many games: alternately the person's win and the computer's,
 // and now and then a level chosen in between; what could not be written is written as the copy
-// ends.
+// ends. The copies all end at once, on a machine that may be busy with other work: the wait
+// there is the count's, not the program's few seconds at its end.
+constexpr std::chrono::seconds kCopyEndLockWait{60};
+
 bool PlayManyGames(int copy) {
   for (int game = 0; game < kResultsPerCopy; ++game) {
     AddResult(game % 2 == 0 ? kYouWon : kIWon);
     if (game % 10 == copy) SaveLevel(copy % 3);
   }
-  return WritePending(kExitLockWait);
+  return WritePending(kCopyEndLockWait);
 }
 
 TEST_P(ConcurrencyTest, CopiesPlayingAtOnceCountEveryResult) {

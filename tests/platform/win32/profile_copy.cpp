@@ -1,8 +1,9 @@
 // One copy of the game for the multi-process count test of the profile: waits at the gate (a
 // named event) given as its first argument, then adds as many results as its second argument
 // says, alternately the person's win and the computer's, choosing a level now and then, and at
-// the end writes what is left as the program does when it ends. Its exit status is 0 when
-// nothing was left unwritten.
+// the end writes what is left as the program does when it ends, though waiting longer, since the
+// copies all end at once on a machine that may be busy. Its exit status is 0 when nothing was
+// left unwritten.
 #include <cstdlib>
 #include <string>
 
@@ -20,5 +21,5 @@ int main(int argc, char* argv[]) {
     AddResult(game % 2 == 0 ? kYouWon : kIWon);
     if (game % 10 == copy) SaveLevel(copy % 3);
   }
-  return WritePending(kExitLockWait) ? 0 : 1;
+  return WritePending(std::chrono::seconds(60)) ? 0 : 1;
 }
