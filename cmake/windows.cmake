@@ -29,13 +29,14 @@ if(BRISOL_TESTS AND BRISOL_WINE_PROGRAM)
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOL_SOURCE_DIR=${PROJECT_SOURCE_DIR}
                -DBRISOL_EXE=${CMAKE_BINARY_DIR}/brisol-${PROJECT_VERSION}-win64/brisol.exe -DBRISOL_WINE=${BRISOL_WINE_PROGRAM}
                -DBRISOL_E2E_WINEPREFIX=${BRISOL_E2E_WINEPREFIX}
+               -DBRISOL_READER_EXE=$<TARGET_FILE:screen_reader_client>
                -DBRISOL_FLOOR_EXE=${CMAKE_BINARY_DIR}/bench/startup_win/startup_floor_win.exe
                -DBRISOL_MSI=${msi_file} -DBRISOL_NEWER_MSI=${newer_msi_file}
                -DBRISOL_NEWER_VERSION=${newer_version} -DBRISOL_ICON=${BRISOL_ICON_FILE}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${host_dir}/brisol_wine_e2e_test)
-  add_dependencies(brisol_host_tools zip msi newer_msi)
+  add_dependencies(brisol_host_tools zip msi newer_msi screen_reader_client)
 
   # The prefixes with Wine's X11 driver, made once for the tree (one with a 192-dpi desktop),
   # then one case at a time, each with an Xvfb and a wineserver session of its own.

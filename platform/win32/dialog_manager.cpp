@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "platform/win32/accessible_static.h"
+
 namespace {
 
 INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    PresentDialogTexts(hwnd);
     // The window and its controls exist: the dialog sets itself up. The system then gives the
     // first control that takes it the focus.
     reinterpret_cast<TElementEvents*>(lParam)->Created(HandleOf(hwnd));

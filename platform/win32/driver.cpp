@@ -1,6 +1,7 @@
 // The Win32 driver: the window layer's entry points on the Win32 API itself.
 #include "platform/windowing/driver.h"
 
+#include "platform/win32/accessibility.h"
 #include "platform/win32/dialog_manager.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/element.h"
@@ -228,9 +229,11 @@ class Win32Driver final : public TDriver {
     return HandleOf(GetDlgItem(HwndOf(dialog), id));
   }
 
-  // Assistive tools on Windows are told through UI Automation, which the program does not yet
-  // provide: this is its place.
-  void TellAccessibility(THandle, TAccessibleEvent, int, const std::string&) override {}
+  // Screen readers are told through MSAA's events and UI Automation's.
+  void TellAccessibility(THandle element, TAccessibleEvent event, int index,
+                         const std::string& text) override {
+    ::TellAccessibility(HwndOf(element), event, index, text);
+  }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/win32/element.h"
 
+#include "platform/win32/accessibility.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/message_loop.h"
 
@@ -140,6 +141,9 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
   ElementData* data = DataOf(hwnd);
+  LRESULT result = 0;
+  // Screen readers' questions and requests, and the end of what they were told of the element.
+  if (AccessibilityMessage(hwnd, message, wParam, lParam, result)) return result;
   if (message == WM_NCDESTROY) {
     Release(hwnd, data);
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -147,7 +151,6 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
   if (!data || !data->events) return DefWindowProcW(hwnd, message, wParam, lParam);
   TElementEvents& events = *data->events;
 
-  LRESULT result = 0;
   if (data->frame && FrameMessage(*data, hwnd, message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_PAINT: {
@@ -193,6 +196,11 @@ ElementData* DataOf(HWND hwnd) {
   if (!hwnd || GetWindowLongPtrW(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Procedure))
     return nullptr;
   return reinterpret_cast<ElementData*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+TAccessibleGrid* AccessibleGridOf(HWND hwnd) {
+  ElementData* data = DataOf(hwnd);
+  return data && data->events ? data->events->Grid() : nullptr;
 }
 
 HWND CreateElementWindow(const TElementSpec& spec, TElementEvents& events) {

@@ -10,11 +10,9 @@
 #include <iostream>
 
 #include "accessible_end_to_end.h"
+#include "board_words.h"
 
 namespace {
-
-// What the cell of `board` (as the screen shows it) is called: "column 4, row 4: green ring".
-std::string CellName(const std::string& board, int cell);
 
 class AccessibleGame : public AccessibleEndToEnd {
  protected:
@@ -107,24 +105,6 @@ class AccessibleGame : public AccessibleEndToEnd {
   std::size_t eventsRead_ = 0;
 };
 
-int Count(const std::string& board, char piece) {
-  return static_cast<int>(std::count(board.begin(), board.end(), piece));
-}
-
-// "column 4, row 6" for cell 37.
-std::string Position(int cell) {
-  return "column " + std::to_string(cell / 8 + 1) + ", row " + std::to_string(cell % 8 + 1);
-}
-
-// The cell holding `piece` on `board` that is not among `known`; -1 when there is none.
-int NewPiece(const std::string& board, char piece, std::initializer_list<int> known) {
-  for (int cell = 0; cell < 64; ++cell)
-    if (board[static_cast<std::size_t>(cell)] == piece &&
-        std::find(known.begin(), known.end(), cell) == known.end())
-      return cell;
-  return -1;
-}
-
 TEST_F(AccessibleGame, BoardIsATableOfNamedCellsPlayedByKeysAndByPressActions) {
   ASSERT_NO_FATAL_FAILURE(StartOnBus());
   EXPECT_EQ(AtspiClient::Rows(table_.get()), 8);
@@ -180,14 +160,6 @@ TEST_F(AccessibleGame, BoardIsATableOfNamedCellsPlayedByKeysAndByPressActions) {
 
   // Every cell is named for what the screen shows on it.
   EXPECT_EQ(CellNameMismatches(board), "");
-}
-
-std::string CellName(const std::string& board, int cell) {
-  const char piece = board[static_cast<std::size_t>(cell)];
-  return Position(cell) + ": " +
-         (piece == 'B'   ? "red cross"
-          : piece == 'W' ? "green ring"
-                         : "empty");
 }
 
 // The person's moves for a whole game: even columns, and no five rows in a row within a

@@ -7,6 +7,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 set(e2e ${BRISOL_SOURCE_DIR}/tests/e2e)
 add_executable(brisol_wine_e2e_test ${e2e}/game_scenarios.cpp ${e2e}/wine_desktop_e2e_test.cpp
+               ${e2e}/screen_reader_e2e_test.cpp
                ${e2e}/game_fixture.cpp
                ${e2e}/wine_game.cpp ${e2e}/screen_reading.cpp ${e2e}/x_server.cpp
                ${e2e}/x_session.cpp ${BRISOL_SOURCE_DIR}/tests/support/gtest_main.cpp)
@@ -14,6 +15,7 @@ target_include_directories(brisol_wine_e2e_test PRIVATE ${e2e})
 target_link_libraries(brisol_wine_e2e_test PRIVATE GTest::gtest)
 target_compile_definitions(brisol_wine_e2e_test PRIVATE
   BRISOL_EXE="${BRISOL_EXE}" BRISOL_WINE="${BRISOL_WINE}" BRISOL_SOURCE_DIR="${BRISOL_SOURCE_DIR}"
+  BRISOL_READER_EXE="${BRISOL_READER_EXE}"
   BRISOL_E2E_WINEPREFIX="${BRISOL_E2E_WINEPREFIX}"
   BRISOL_E2E_WINEPREFIX_192="${BRISOL_E2E_WINEPREFIX}-192"
   BRISOL_MSI="${BRISOL_MSI}" BRISOL_NEWER_MSI="${BRISOL_NEWER_MSI}"

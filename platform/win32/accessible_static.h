@@ -1,0 +1,10 @@
+#pragma once
+// The static text controls of a dialog as screen readers see them: static text (MSAA's role)
+// named by the text as shown, mnemonic marks and line breaks left out. One with another text
+// control directly to its left on the same line, such as a number beside "You won:", belongs to
+// that label and reads with it: "You won: 2". Icons and frames stay the system's.
+
+#include "platform/win32/win32.h"
+
+// Gives `dialog`'s text controls these names, once the controls exist.
+void PresentDialogTexts(HWND dialog);
