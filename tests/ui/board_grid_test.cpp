@@ -1,6 +1,6 @@
 // The board window as the keyboard and assistive tools meet it: a focus cell that starts at
-// the centre and stops at the edges, Space and Return as clicks on it, a table of 64 cells
-// named for what they hold, and a press action that is the person's move.
+// the centre and stops at the edges, Space and Return as clicks on it, a pane named "Board" of
+// 64 cells named for what they hold, and a press action that is the person's move.
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -46,9 +46,29 @@ TEST_F(BoardGridTest, ArrowsHomeAndEndMoveTheFocusCellWithinTheBoard) {
   for (int i = 0; i < 10; ++i) Key(Qt::Key_Down);
   EXPECT_EQ(FocusCell(), std::make_pair(7, 7));
   EXPECT_TRUE(Focus().Shown());
-  // Keys with Ctrl or Alt are not the board's.
-  Key(Qt::Key_Left, Qt::ControlModifier);
-  EXPECT_EQ(FocusCell(), std::make_pair(7, 7));
+  // Page Up and Page Down go to the top and the bottom of the column, Ctrl+Home and Ctrl+End to
+  // the corners.
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int column, row;
+  } jumps[] = {
+      {Qt::Key_PageUp, Qt::NoModifier, 7, 0},     {Qt::Key_Left, Qt::NoModifier, 6, 0},
+      {Qt::Key_PageDown, Qt::NoModifier, 6, 7},   {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+      {Qt::Key_PageUp, Qt::KeypadModifier, 0, 0}, {Qt::Key_End, Qt::ControlModifier, 7, 7},
+  };
+  for (const auto& jump : jumps) {
+    Key(jump.key, jump.modifiers);
+    EXPECT_EQ(FocusCell(), std::make_pair(jump.column, jump.row)) << QTest::toString(jump.key);
+  }
+  // Other keys with Ctrl or Alt are not the board's.
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Left, Qt::ControlModifier},
+                                       {Qt::Key_PageUp, Qt::ControlModifier},
+                                       {Qt::Key_Home, Qt::AltModifier},
+                                       {Qt::Key_Home, Qt::ShiftModifier}}) {
+    Key(key, modifiers);
+    EXPECT_EQ(FocusCell(), std::make_pair(7, 7)) << QTest::toString(key);
+  }
   // A click hides the focus cell, which stays where it was.
   ClickCell(0);
   EXPECT_FALSE(Focus().Shown());
@@ -77,12 +97,15 @@ TEST_F(BoardGridTest, SpaceAndReturnPlayTheFocusCellAsAClickDoes) {
   EXPECT_EQ(PieceCount(), 5);
 }
 
-TEST_F(BoardGridTest, AssistiveToolsSeeATableOfCellsNamedForWhatTheyHold) {
+TEST_F(BoardGridTest, AssistiveToolsSeeTheBoardOfCellsNamedForWhatTheyHold) {
   ASSERT_NO_FATAL_FAILURE(StartWindow());
   UseChooser([](char, char* cells, int, int) { return cells[63] == ' ' ? 63 : 62; });
   QAccessibleInterface* table = Table();
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->role(), QAccessible::Table);
+  // A pane of items, which a screen reader reads one at a time, named for the board; a table
+  // only to a tool that asks for one.
+  EXPECT_EQ(table->role(), QAccessible::LayeredPane);
+  EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "Board");
   ASSERT_NE(table->tableInterface(), nullptr);
   EXPECT_EQ(table->tableInterface()->rowCount(), 8);
   EXPECT_EQ(table->tableInterface()->columnCount(), 8);
@@ -94,7 +117,9 @@ TEST_F(BoardGridTest, AssistiveToolsSeeATableOfCellsNamedForWhatTheyHold) {
   ASSERT_NE(ninth, nullptr);
   EXPECT_EQ(ninth->text(QAccessible::Name).toStdString(), "column 2, row 2: empty");
   EXPECT_EQ(table->indexOfChild(ninth), 9);
-  EXPECT_EQ(ninth->role(), QAccessible::Cell);
+  EXPECT_EQ(ninth->role(), QAccessible::ListItem);
+  // No cell tells its row: a screen reader that knows a cell's row reads the whole row.
+  EXPECT_EQ(ninth->tableCellInterface(), nullptr);
   EXPECT_EQ(ninth->rect().size(), QSize(24, 24));
   EXPECT_EQ(ninth->rect().topLeft(), BoardWidget()->mapToGlobal(QPoint(24, 24)));
 
