@@ -52,10 +52,8 @@ class TDialog : public TWindow {
  private:
   static const TResponseTable<TDialog> ResponseTable;
 
-  // Reads the template into template_; false when it is missing or cannot be read.
-  bool LoadTemplate();
-
   unsigned resId_;
+  // The template's bytes while the window is made and run.
   std::vector<std::uint8_t> template_;
   bool running_ = false;
 };

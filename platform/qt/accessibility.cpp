@@ -2,8 +2,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QPointer>
-#include <QWidget>
 
 #include "platform/qt/element.h"
 
@@ -48,22 +46,16 @@ class Announcer : public QAccessibleInterface {
   mutable QAccessible::Id text_id_ = 0;
 };
 
-class Announcer::Text : public QAccessibleInterface {
+class Announcer::Text : public LeafAccessible {
  public:
-  explicit Text(const Announcer& announcer) : announcer_(announcer) {}
+  explicit Text(const Announcer& announcer) : LeafAccessible(nullptr), announcer_(announcer) {}
 
   bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override { return announcer_.window(); }
   QAccessibleInterface* parent() const override { return const_cast<Announcer*>(&announcer_); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text type) const override {
     return type == QAccessible::Name ? announcer_.Said() : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override { return {}; }

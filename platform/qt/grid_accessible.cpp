@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/accessible_factory.h"
 #include "platform/qt/element.h"
 #include "platform/qt/handles.h"
@@ -23,28 +24,18 @@ namespace {
 // the focus enters a new row (Orca does, its cells' rows being known through the table-cell
 // interface), which on a board is eight cells per step up or down. The cell's name says where
 // it is.
-class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class CellAccessible : public LeafAccessible, public QAccessibleActionInterface {
  public:
   CellAccessible(QWidget* widget, int column, int row)
-      : widget_(widget), column_(column), row_(row) {}
+      : LeafAccessible(widget), column_(column), row_(row) {}
 
   bool isValid() const override { return Grid() != nullptr; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return widget_ ? QAccessible::queryAccessibleInterface(widget_) : nullptr;
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
   QString text(QAccessible::Text type) const override {
     TAccessibleGrid* grid = Grid();
     if (type != QAccessible::Name || !grid) return {};
     return QString::fromStdString(grid->CellText(column_, row_));
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     TAccessibleGrid* grid = Grid();
     if (!grid) return {};
@@ -95,7 +86,6 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
  private:
   TAccessibleGrid* Grid() const { return GridOf(widget_.data()); }
 
-  QPointer<QWidget> widget_;
   int column_;
   int row_;
 };

@@ -52,9 +52,6 @@ TDriverBitmap* MakeBitmap(const DibImage& image) {
 class Win32Driver final : public TDriver {
  public:
   // Windows needs no toolkit started: the window classes register themselves on first use.
-  bool StartToolkit() override { return false; }
-  void StopToolkit() override {}
-
   THandle CreateElement(const TElementSpec& spec, TElementEvents& events) override {
     return HandleOf(CreateElementWindow(spec, events));
   }

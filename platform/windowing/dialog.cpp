@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/module.h"
 #include "platform/windowing/element.h"
@@ -15,6 +16,18 @@ namespace {
 // The owner a dialog is modal to and placed from: its parent's element, or none.
 THandle OwnerOf(const TDialog& dialog) {
   return dialog.GetParent() ? dialog.GetParent()->GetHandle() : nullptr;
+}
+
+// Template `resId` of `module`: its bytes into `bytes` and what they say; nothing when it is
+// missing or cannot be read.
+std::optional<DialogTemplate> ReadTemplate(const TModule* module, unsigned resId,
+                                           std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  const std::optional<ResourceBytes> found =
+      module ? module->FindResource(RT_DIALOG, static_cast<std::uint16_t>(resId)) : std::nullopt;
+  std::optional<DialogTemplate> parsed = found ? ParseDialogTemplate(*found) : std::nullopt;
+  if (parsed) bytes.assign(found->begin(), found->end());
+  return parsed;
 }
 
 }  // namespace
@@ -31,27 +44,15 @@ TDialog::~TDialog() {
   Destroy(IDCANCEL);
 }
 
-bool TDialog::LoadTemplate() {
-  template_.clear();
-  const TModule* module = GetModule();
-  if (!module) return false;
-  const std::optional<ResourceBytes> bytes =
-      module->FindResource(RT_DIALOG, static_cast<std::uint16_t>(resId_));
-  if (!bytes || !ParseDialogTemplate(*bytes)) return false;
-  template_.assign(bytes->begin(), bytes->end());
-  return true;
-}
-
 bool TDialog::Create() {
   if (IsWindow()) return true;
   if (GetParent() && !GetParent()->IsWindow()) return false;
-  if (!LoadTemplate()) return false;
   CreateHandle(OwnerOf(*this));
   return IsWindow();
 }
 
 THandle TDialog::CreateHandle(THandle owner) {
-  const std::optional<DialogTemplate> parsed = ParseDialogTemplate(template_);
+  const std::optional<DialogTemplate> parsed = ReadTemplate(GetModule(), resId_, template_);
   if (!parsed) return nullptr;
   // The element sets itself up (Created) before the driver returns.
   Driver().CreateDialogElement(owner, TDialogSource{template_, *parsed, ResourcesOf(*GetModule())},
@@ -63,8 +64,8 @@ int TDialog::Execute() {
   if (GetParent() && !GetParent()->IsWindow()) return -1;
   // The modal run makes its own window: one made by Create goes first.
   if (IsWindow()) TWindow::Destroy(IDCANCEL);
-  if (!LoadTemplate()) return -1;
-  const std::optional<DialogTemplate> parsed = ParseDialogTemplate(template_);
+  const std::optional<DialogTemplate> parsed = ReadTemplate(GetModule(), resId_, template_);
+  if (!parsed) return -1;
   running_ = true;
   const int result = Driver().RunDialog(
       OwnerOf(*this), TDialogSource{template_, *parsed, ResourcesOf(*GetModule())}, Element());

@@ -138,9 +138,10 @@ struct TDialogSource {
 
 class TDriver {
  public:
-  // Starts the toolkit when the process has none yet; true when this call started it.
-  virtual bool StartToolkit() = 0;
-  virtual void StopToolkit() = 0;
+  // Starts the toolkit when the process has none yet; true when this call started it. A system
+  // without a toolkit to start keeps these.
+  virtual bool StartToolkit() { return false; }
+  virtual void StopToolkit() {}
 
   // Elements. A child shows with its parent; a frame waits for Show.
   virtual THandle CreateElement(const TElementSpec& spec, TElementEvents& events) = 0;

@@ -1,9 +1,11 @@
 #include "tests/support/config_dir.h"
 
+#ifndef _WIN32
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,25 +13,53 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+// Where the program looks for its profile file's directory.
+#ifdef _WIN32
+constexpr const char* kConfigVariable = "APPDATA";
+#else
+constexpr const char* kConfigVariable = "XDG_CONFIG_HOME";
+#endif
+
+// A new, empty directory of the test's own under the system's temporary directory.
+std::string MakeTemporaryDirectory() {
+#ifdef _WIN32
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (unsigned n = static_cast<unsigned>(std::rand());; ++n) {
+    const std::filesystem::path path = base / ("brisol-test-" + std::to_string(n));
+    if (std::filesystem::create_directory(path)) return path.string();
+  }
+#else
+  std::string pattern = (std::filesystem::temp_directory_path() / "brisol-test-XXXXXX");
+  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
+  return pattern;
+#endif
+}
+
+}  // namespace
+
 void SetEnvironment(const char* name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+  _putenv_s(name, value ? value->c_str() : "");
+#else
   if (value) {
     setenv(name, value->c_str(), 1);
   } else {
     unsetenv(name);
   }
+#endif
 }
 
 PrivateConfigDir::PrivateConfigDir() {
-  for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
+  for (const char* name : {kConfigVariable, "HOME"}) {
     const char* value = std::getenv(name);
     savedEnvironment_.emplace_back(
         name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
   }
-  std::string pattern = (std::filesystem::temp_directory_path() / "brisol-test-XXXXXX");
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-  root_ = pattern;
+  root_ = MakeTemporaryDirectory();
   configDir_ = root_ + "/config";
-  SetEnvironment("XDG_CONFIG_HOME", configDir_);
+  SetEnvironment(kConfigVariable, configDir_);
 }
 
 PrivateConfigDir::~PrivateConfigDir() {
@@ -73,6 +103,7 @@ std::vector<std::string> DirectoryEntries(const std::string& path) {
   return names;
 }
 
+#ifndef _WIN32
 std::optional<int> RunInChild(const std::function<int()>& body, bool dropPrivileges) {
   int channel[2];
   if (pipe(channel) != 0) return std::nullopt;
@@ -100,3 +131,4 @@ void HandOverToNobody(const std::vector<std::string>& paths) {
   if (geteuid() != 0) return;
   for (const std::string& path : paths) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
 }
+#endif

@@ -3,16 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <array>
 #include <string>
 
 #include "platform/message_box.h"
 #include "platform/module.h"
-#include "platform/qt/handles.h"
-#include "platform/qt/static_control.h"
+#include "platform/null/null_display.h"
 #include "res/resource.h"
-#include "tests/support/dialog_testing.h"
 #include "ui/about_dlg.h"
 
 namespace {
@@ -22,7 +19,7 @@ using Texts = std::array<std::string, 3>;  // controls 22001, 22002 and 22003
 Texts TextsOf(const TDialog& dialog) {
   Texts texts;
   for (int id = IDC_VERSION; id <= IDC_SPECIALBUILD; ++id) {
-    texts[static_cast<std::size_t>(id - IDC_VERSION)] = StaticText(dialog, id);
+    texts[static_cast<std::size_t>(id - IDC_VERSION)] = null_display::Title(dialog.GetDlgItem(id));
   }
   return texts;
 }
@@ -88,9 +85,9 @@ TEST(AboutBox, ARunAgainShowsTheSameTexts) {
   Texts first;
   Texts second;
   for (Texts* texts : {&first, &second}) {
-    WhenModal([&](QWidget& window) {
+    null_display::Post([&] {
       *texts = TextsOf(about);
-      window.close();
+      null_display::Close(about.GetHandle());
     });
     EXPECT_EQ(about.Execute(), IDCANCEL);
   }

@@ -1,30 +1,18 @@
-// The application object and its main frame on the offscreen platform: the start-up steps,
-// the frame's size, style, icon and menus, where every command ends, the Help box, and the
-// ways a run ends.
+// The application object and its main frame on the null driver: the start-up steps, the
+// frame's style and size, where every command ends, the Help box, and the ways a run ends.
 #include "ui/app.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QShortcut>
-#include <QTest>
-#include <QTimer>
-#include <filesystem>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/message_box.h"
-#include "platform/qt/handles.h"
-#include "platform/qt/icon.h"
+#include "platform/null/null_display.h"
 #include "platform/system_metrics.h"
 #include "res/resource.h"
 #include "tests/support/config_dir.h"
-#include "tests/support/program_menu.h"
 #include "tests/support/resource_patch.h"
 #include "ui/brisol_window.h"
 #include "ui/results_store.h"
@@ -55,43 +43,26 @@ class AppTest : public ConfigDirTest {
     });
   }
   void TearDown() override {
-    ComputerMoveChooser = ChooseMove;
     SystemMetricsSource = platformMetrics_;
     SetMessageBoxAnswerer({});
     ConfigDirTest::TearDown();
   }
 
-  // What Run does before its loop: the frame made, created and shown.
-  static QMainWindow& ShowMainWindow(TestApp& app) {
+  // What Run does before its loop: the frame made, created and shown; its element.
+  static THandle ShowMainWindow(TestApp& app) {
     app.InitMainWindow();
     app.GetMainWindow()->Create();
     app.GetMainWindow()->Show(app.nCmdShow);
-    return *qobject_cast<QMainWindow*>(WidgetOf(app.GetMainWindow()->GetHandle()));
+    return app.GetMainWindow()->GetHandle();
   }
 
-  static QAction* Item(QMainWindow& frame, unsigned id) {
-    for (QAction* entry : frame.menuBar()->actions())
-      for (QAction* item : entry->menu()->actions())
-        if (!item->isSeparator() && item->data().toUInt() == id) return item;
-    return nullptr;
-  }
-
-  static QMenu& GameMenu(QMainWindow& frame) { return *frame.menuBar()->actions()[0]->menu(); }
-
-  // The level items that show a check mark once the Game menu has opened.
-  static std::vector<unsigned> CheckedLevels(QMainWindow& frame) {
-    QMenu& game = GameMenu(frame);
-    game.popup(QPoint(0, 0));
+  // The level items the enablers check, as the Game menu would show them.
+  static std::vector<unsigned> CheckedLevels(THandle frame) {
     std::vector<unsigned> checked;
     for (unsigned id : {CM_BEGINNER, CM_INTERMEDIATE, CM_EXPERT})
-      if (Item(frame, id)->isChecked()) checked.push_back(id);
-    game.hide();
+      if (null_display::ItemState(frame, id).second == TCommandEnabler::Checked)
+        checked.push_back(id);
     return checked;
-  }
-
-  static void Activate(QWidget& window) {
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
 
   std::vector<MessageBoxCall> boxes_;
@@ -125,34 +96,25 @@ TEST_F(AppTest, AppIsTheMainModuleNamedBrisol) {
 
 TEST_F(AppTest, FrameIsFixedWithTheBoardFillingA192By192ClientArea) {
   TestApp app;
-  QMainWindow& frame = ShowMainWindow(app);
+  const THandle frame = ShowMainWindow(app);
+  EXPECT_EQ(null_display::Title(frame), "Brisol");
+  EXPECT_EQ(app.GetMainWindow()->Attr.Style, 0x12CA0000u);
+  EXPECT_TRUE(null_display::Visible(frame));
   const int menuHeight = GetSystemMetrics(SM_CYMENU);
   ASSERT_GT(menuHeight, 0);
-
-  EXPECT_EQ(frame.windowTitle(), "Brisol");
-  EXPECT_EQ(app.GetMainWindow()->Attr.Style, 0x12CA0000u);
-  const Qt::WindowFlags flags = frame.windowFlags();
-  EXPECT_TRUE(flags & Qt::WindowTitleHint);
-  EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
-  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-
-  const QSize outer(kBoardSide, menuHeight + kBoardSide);
-  EXPECT_EQ(frame.size(), outer);
-  EXPECT_EQ(frame.minimumSize(), outer);
-  EXPECT_EQ(frame.maximumSize(), outer);
-  EXPECT_EQ(frame.menuBar()->geometry(), QRect(0, 0, kBoardSide, menuHeight));
-  ASSERT_NE(frame.centralWidget(), nullptr);
-  EXPECT_EQ(frame.centralWidget(), WidgetOf(app.GetMainWindow()->GetClientWindow()->GetHandle()));
-  EXPECT_EQ(frame.centralWidget()->geometry(), QRect(0, menuHeight, kBoardSide, kBoardSide));
-
-  // What a double click on the caption asks for changes nothing.
-  frame.showMaximized();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(frame.size(), outer);
+  const TRect outer = null_display::Geometry(frame);
+  EXPECT_EQ(outer.Width(), kBoardSide);
+  EXPECT_EQ(outer.Height(), menuHeight + kBoardSide);
+  const TRect board = null_display::Geometry(app.GetMainWindow()->GetClientWindow()->GetHandle());
+  EXPECT_EQ(board.Width(), kBoardSide);
+  EXPECT_EQ(board.Height(), kBoardSide);
+  ASSERT_TRUE(null_display::Menu(frame));
+  ASSERT_EQ(null_display::Menu(frame)->size(), 2u);
+  EXPECT_EQ(null_display::Menu(frame)->at(0).text, "&Game");
+  EXPECT_EQ(null_display::Menu(frame)->at(1).text, "&Help");
 }
 
-// This platform reports no border or caption metrics; a system that does gets a frame that
+// The null driver reports no border or caption metrics; a system that does gets a frame that
 // makes room for them.
 TEST_F(AppTest, FrameSizeAddsTheBorderCaptionAndMenuMetricsToTheBoard) {
   SystemMetricsSource = [](int index) {
@@ -175,72 +137,14 @@ TEST_F(AppTest, FrameSizeAddsTheBorderCaptionAndMenuMetricsToTheBoard) {
   EXPECT_EQ(app.GetMainWindow()->Attr.H, 2 * 4 + 19 + 21 + kBoardSide);
 }
 
-TEST_F(AppTest, FrameCarriesTheProgramIconLargeAndSmall) {
-  TestApp app;
-  QMainWindow& frame = ShowMainWindow(app);
-  const QIcon icon = frame.windowIcon();
-  const QSize small(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
-  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-  EXPECT_TRUE(icon.availableSizes().contains(small));
-  EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
-            LoadIconImage(app, IDI_APP, QSize(32, 32)));
-}
-
-// The board window's set-up makes the computer's first move; by then the frame around it is
-// finished.
-TEST_F(AppTest, FrameHasItsMenuIconAndAcceleratorsBeforeTheFirstMove) {
-  struct Seen {
-    int moves = 0;
-    std::vector<std::string> entries;
-    bool icon = false;
-    bool accelerator = false;
-    bool boardInFrame = false;
-  };
-  static Seen seen;
-  seen = Seen();
-  ComputerMoveChooser = [](char piece, char* board, int pieceCount, int depthLimit) {
-    TFrameWindow& frameWindow = *GetApplicationObject()->GetMainWindow();
-    auto* frame = qobject_cast<QMainWindow*>(WidgetOf(frameWindow.GetHandle()));
-    if (seen.moves++ == 0 && frame) {
-      for (QAction* entry : frame->menuBar()->actions())
-        seen.entries.push_back(entry->text().toStdString());
-      seen.icon = frame->windowIcon().availableSizes().contains(QSize(32, 32));
-      for (QShortcut* shortcut : frame->findChildren<QShortcut*>())
-        seen.accelerator |= shortcut->key() == QKeySequence(Qt::Key_F3);
-      QWidget* boardWidget = WidgetOf(frameWindow.GetClientWindow()->GetHandle());
-      seen.boardInFrame = boardWidget && boardWidget->parentWidget() == frame;
-    }
-    return ChooseMove(piece, board, pieceCount, depthLimit);
-  };
-  TestApp app;
-  ShowMainWindow(app);
-  EXPECT_EQ(seen.moves, 1);
-  EXPECT_EQ(seen.entries, (std::vector<std::string>{"&Game", "&Help"}));
-  EXPECT_TRUE(seen.icon);
-  EXPECT_TRUE(seen.accelerator);
-  EXPECT_TRUE(seen.boardInFrame);
-}
-
-TEST_F(AppTest, MenuBarShowsGameAndHelpSideBySide) {
-  TestApp app;
-  QMainWindow& frame = ShowMainWindow(app);
-  const QList<QAction*> entries = frame.menuBar()->actions();
-  ASSERT_NO_FATAL_FAILURE(ExpectProgramMenuBar(entries));
-  // Both titles on one line, side by side.
-  const QRect game = frame.menuBar()->actionGeometry(entries[0]);
-  const QRect help = frame.menuBar()->actionGeometry(entries[1]);
-  EXPECT_EQ(game.top(), help.top());
-  EXPECT_LT(game.right(), help.left());
-}
-
 TEST_F(AppTest, LevelCommandsEndInTheBoardWindowWithTheirChecks) {
   TestApp app;
-  QMainWindow& frame = ShowMainWindow(app);
+  const THandle frame = ShowMainWindow(app);
   EXPECT_EQ(CheckedLevels(frame), std::vector<unsigned>{CM_INTERMEDIATE});
   const std::pair<unsigned, int> levels[] = {
       {CM_EXPERT, 2}, {CM_BEGINNER, 0}, {CM_INTERMEDIATE, 1}};
   for (const auto& [id, level] : levels) {
-    Item(frame, id)->trigger();
+    null_display::Command(frame, id);
     EXPECT_EQ(LoadLevel(), level) << "command " << id;
     EXPECT_EQ(CheckedLevels(frame), std::vector<unsigned>{id});
   }
@@ -249,29 +153,27 @@ TEST_F(AppTest, LevelCommandsEndInTheBoardWindowWithTheirChecks) {
 
 TEST_F(AppTest, NewMidGameEndsInTheBoardWindowWhichAsksFirst) {
   TestApp app;
-  QMainWindow& frame = ShowMainWindow(app);
-  Item(frame, CM_NEWGAME)->trigger();
+  null_display::Command(ShowMainWindow(app), CM_NEWGAME);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "Are you sure you want to start a new game?");
-  EXPECT_EQ(WidgetOf(boxes_[0].owner), frame.centralWidget());
+  EXPECT_EQ(boxes_[0].owner, app.GetMainWindow()->GetClientWindow()->GetHandle());
 }
 
 TEST_F(AppTest, HowToPlayShowsTheRuleInAPlainBoxOwnedByTheFrame) {
   TestApp app;
-  QMainWindow& frame = ShowMainWindow(app);
-  Item(frame, CM_HOWTOPLAY)->trigger();
+  const THandle frame = ShowMainWindow(app);
+  null_display::Command(frame, CM_HOWTOPLAY);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, kHowToPlay);
   EXPECT_EQ(boxes_[0].caption, "Brisol");
   EXPECT_EQ(boxes_[0].type, MB_OK);
-  EXPECT_EQ(WidgetOf(boxes_[0].owner), &frame);
+  EXPECT_EQ(boxes_[0].owner, frame);
 }
 
 TEST_F(AppTest, HowToPlayWithoutItsStringShowsAnEmptyText) {
   const std::vector<std::uint8_t> image = ImageWithout({{RT_STRING, IDS_HOWTOPLAY / 16 + 1}});
   TestApp app(image, "brisol");
-  QMainWindow& frame = ShowMainWindow(app);
-  Item(frame, CM_HOWTOPLAY)->trigger();
+  null_display::Command(ShowMainWindow(app), CM_HOWTOPLAY);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "");
   EXPECT_EQ(boxes_[0].caption, "Brisol");
@@ -279,71 +181,38 @@ TEST_F(AppTest, HowToPlayWithoutItsStringShowsAnEmptyText) {
 
 TEST_F(AppTest, ExitCommandClosesTheFrame) {
   TestApp app;
-  QMainWindow& frame = ShowMainWindow(app);
+  const THandle frame = ShowMainWindow(app);
   ASSERT_TRUE(app.GetMainWindow()->RouteCommand(CM_APPEXIT));
-  EXPECT_FALSE(frame.isVisible());
+  EXPECT_FALSE(null_display::Visible(frame));
   EXPECT_TRUE(boxes_.empty());
 }
 
-TEST_F(AppTest, AcceleratorKeysProduceCommandsNobodyHandles) {
-  TestApp app;
-  QMainWindow& frame = ShowMainWindow(app);
-  for (unsigned id :
-       {CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, CM_EDITCLEAR, CM_EDITUNDO, CM_EDITFINDNEXT})
-    EXPECT_FALSE(app.GetMainWindow()->RouteCommand(id)) << id;
-
-  ASSERT_NO_FATAL_FAILURE(Activate(frame));
-  const QImage before = frame.grab().toImage();
-  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-      {Qt::Key_Delete, Qt::ShiftModifier},  {Qt::Key_Insert, Qt::ControlModifier},
-      {Qt::Key_Insert, Qt::ShiftModifier},  {Qt::Key_Delete, Qt::ControlModifier},
-      {Qt::Key_Backspace, Qt::AltModifier}, {Qt::Key_F3, Qt::NoModifier}};
-  for (const auto& [key, modifiers] : keys) QTest::keyClick(&frame, key, modifiers);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(frame.grab().toImage(), before);
-  EXPECT_TRUE(frame.isVisible());
-  EXPECT_TRUE(boxes_.empty());
-  EXPECT_FALSE(ReadIni());
-}
-
-// The ways the person ends a run, each taken in the middle of a game.
-struct EndingCase {
-  const char* name;
-  std::function<void(QMainWindow& frame)> end;
-};
-
-TEST_F(AppTest, ExitCloseAndAltF4EndTheRunMidGameWithoutAQuestion) {
-  const EndingCase cases[] = {
-      {"Exit", [](QMainWindow& frame) { Item(frame, CM_APPEXIT)->trigger(); }},
-      {"Close", [](QMainWindow& frame) { frame.close(); }},
-      {"Alt+F4",
-       [](QMainWindow& frame) {
-         Activate(frame);
-         QTest::keyClick(&frame, Qt::Key_F4, Qt::AltModifier);
-       }},
-  };
-  for (const EndingCase& test : cases) {
+// The ways the person ends a run, each taken in the middle of a game: the Exit item and the
+// frame's close button.
+TEST_F(AppTest, ExitAndCloseEndTheRunMidGameWithoutAQuestion) {
+  for (const bool exitItem : {true, false}) {
     boxes_.clear();
     TestApp app;
     bool midGame = false;
-    QTimer::singleShot(0, [&] {
-      auto& frame = *qobject_cast<QMainWindow*>(WidgetOf(app.GetMainWindow()->GetHandle()));
-      QTest::mouseClick(frame.centralWidget(), Qt::LeftButton, {}, QPoint(12, 12));
+    null_display::Post([&] {
+      const THandle frame = app.GetMainWindow()->GetHandle();
+      null_display::Click(app.GetMainWindow()->GetClientWindow()->GetHandle(), TPoint{12, 12});
       midGame = boxes_.empty();
-      test.end(frame);
+      if (exitItem)
+        null_display::Command(frame, CM_APPEXIT);
+      else
+        EXPECT_TRUE(null_display::Close(frame));
     });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });  // in case nothing ends it
-    EXPECT_EQ(app.Run(), 0) << test.name;
-    EXPECT_TRUE(midGame) << test.name;
-    EXPECT_TRUE(boxes_.empty()) << test.name;
-    EXPECT_FALSE(WidgetOf(app.GetMainWindow()->GetHandle())->isVisible()) << test.name;
+    EXPECT_EQ(app.Run(), 0) << (exitItem ? "Exit" : "Close");
+    EXPECT_TRUE(midGame);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_FALSE(null_display::Visible(app.GetMainWindow()->GetHandle()));
   }
 }
 
 TEST_F(AppTest, FailedBitmapLoadEndsTheRunAfterTheBoardWindowsMessage) {
   const std::vector<std::uint8_t> image = ImageWithout({{RT_BITMAP, IDB_PERSON}});
   TestApp app(image, "brisol");
-  QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });  // in case nothing ends it
   EXPECT_EQ(app.Run(), 0);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "Unable to load bitmaps.");
@@ -351,8 +220,8 @@ TEST_F(AppTest, FailedBitmapLoadEndsTheRunAfterTheBoardWindowsMessage) {
   EXPECT_EQ(boxes_[0].type, MB_OK);
   EXPECT_EQ(boxes_[0].owner, nullptr);
   // The frame was still made and shown.
-  ASSERT_NE(WidgetOf(app.GetMainWindow()->GetHandle()), nullptr);
-  EXPECT_TRUE(WidgetOf(app.GetMainWindow()->GetHandle())->isVisible());
+  ASSERT_NE(app.GetMainWindow()->GetHandle(), nullptr);
+  EXPECT_TRUE(null_display::Visible(app.GetMainWindow()->GetHandle()));
 }
 
 }  // namespace

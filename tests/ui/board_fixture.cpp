@@ -2,16 +2,26 @@
 
 #include <stdlib.h>
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QScreen>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "platform/module.h"
 #include "platform/winres/dib.h"
 #include "res/resource.h"
+
+void PrintTo(const NullImage& image, std::ostream* os) {
+  *os << image.width << " by " << image.height << " picture";
+}
+
+bool operator==(const TRect& a, const TRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void PrintTo(const TRect& rect, std::ostream* os) {
+  *os << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
+}
 
 int BoxScript::Answer(const MessageBoxCall& call) {
   boxes.push_back(call);
@@ -63,8 +73,10 @@ void BoardTest::StartWindow() {
   app_->SetMainWindow(frame_);
   ASSERT_TRUE(frame_->Create());
   frame_->Show(SW_SHOWNORMAL);
-  QApplication::processEvents();
-  ASSERT_EQ(BoardWidget()->size(), QSize(192, 192));
+  Pump();
+  const TRect board = null_display::Geometry(BoardElement());
+  ASSERT_EQ(board.Width(), 192);
+  ASSERT_EQ(board.Height(), 192);
   started_ = true;
 }
 
@@ -80,27 +92,11 @@ void BoardTest::SetPosition(const Board& cells) {
   Access::PieceCount(*board_) = CountPieces(cells);
   Access::GameOver(*board_) = false;
   board_->Invalidate(false);
-  QApplication::processEvents();
+  Pump();
 }
 
-namespace {
-
-QMouseEvent* NewPress(QWidget* widget, QPoint point) {
-  return new QMouseEvent(QEvent::MouseButtonPress, QPointF(point),
-                         widget->mapToGlobal(QPointF(point)), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
-}
-
-}  // namespace
-
-void BoardTest::Click(QPoint point) const {
-  QWidget* widget = BoardWidget();
-  std::unique_ptr<QMouseEvent> press(NewPress(widget, point));
-  QCoreApplication::sendEvent(widget, press.get());
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(point),
-                      widget->mapToGlobal(QPointF(point)), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &release);
+void BoardTest::Click(TPoint point) const {
+  null_display::Click(BoardElement(), point);
 }
 
 void BoardTest::ClickCell(int cell) const {
@@ -108,7 +104,7 @@ void BoardTest::ClickCell(int cell) const {
 }
 
 void BoardTest::PostClickCell(int cell) const {
-  QCoreApplication::postEvent(BoardWidget(), NewPress(BoardWidget(), CellCentre(cell)));
+  null_display::PostClick(BoardElement(), CellCentre(cell));
 }
 
 namespace {
@@ -133,8 +129,8 @@ std::vector<int> BoardTest::LevelChecks() const {
   return checks;
 }
 
-QPoint CellCentre(int cell) {
-  return QPoint(cell / 8 * 24 + 12, cell % 8 * 24 + 12);
+TPoint CellCentre(int cell) {
+  return TPoint{cell / 8 * 24 + 12, cell % 8 * 24 + 12};
 }
 
 Board BoardFromRows(const std::string& text) {
@@ -155,40 +151,40 @@ int CountPieces(const Board& cells) {
   return count;
 }
 
-QImage ExpectedPicture(char piece) {
+NullImage ExpectedPicture(char piece) {
   const std::uint16_t id = piece == 'B' ? IDB_PERSON : piece == 'W' ? IDB_COMPUTER : IDB_EMPTY;
   static const TModule module(EmbeddedResourceImage(), RunningExecutablePath());
   const std::optional<ResourceBytes> bytes = module.FindResource(RT_BITMAP, id);
   EXPECT_TRUE(bytes.has_value());
   const std::optional<DibImage> dib = DecodeDib(bytes.value_or(ResourceBytes()));
   EXPECT_TRUE(dib.has_value());
-  if (!dib) return QImage();
-  QImage picture(dib->width, dib->height, QImage::Format_RGB32);
+  if (!dib) return NullImage();
+  NullImage picture(dib->width, dib->height);
   for (int y = 0; y < dib->height; ++y) {
     for (int x = 0; x < dib->width; ++x) {
-      const DibColour c = dib->palette.at(dib->Pixel(x, y));
-      QColor colour(c.red, c.green, c.blue);
-      if (c == DibColour{192, 192, 192}) colour = kDesktopFace;
-      if (c == DibColour{0, 0, 0}) colour = kDesktopText;
-      if (c == DibColour{128, 128, 128}) colour = kDesktopShadow;
-      if (c == DibColour{255, 255, 255}) colour = kDesktopHighlight;
-      if (c == DibColour{255, 0, 255}) colour = kDesktopFrame;
-      picture.setPixelColor(x, y, colour);
+      DibColour c = dib->palette.at(dib->Pixel(x, y));
+      if (c == DibColour{192, 192, 192})
+        c = kNullFace;
+      else if (c == DibColour{0, 0, 0})
+        c = kNullText;
+      else if (c == DibColour{128, 128, 128})
+        c = kNullShadow;
+      else if (c == DibColour{255, 255, 255})
+        c = kNullHighlight;
+      else if (c == DibColour{255, 0, 255})
+        c = kNullFrame;
+      picture.pixels[static_cast<std::size_t>(y * picture.width + x)] = RgbOf(c);
     }
   }
   return picture;
 }
 
-QImage CellOf(const QImage& image, int cell) {
-  return image.copy(cell / 8 * 24, cell % 8 * 24, 24, 24).convertToFormat(QImage::Format_RGB32);
+NullImage CellOf(const NullImage& image, int cell) {
+  const int left = cell / 8 * 24;
+  const int top = cell % 8 * 24;
+  return image.Part(TRect(left, top, left + 24, top + 24));
 }
 
-QImage BoardTest::BoardOnScreen() const {
-  QCoreApplication::processEvents();
-  QWidget* frame = BoardWidget()->window();
-  const QPoint at = BoardWidget()->mapTo(frame, QPoint(0, 0));
-  return frame->screen()
-      ->grabWindow(frame->winId(), at.x(), at.y(), 192, 192)
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
+NullImage BoardTest::BoardOnScreen() const {
+  return null_display::Pixels(BoardElement());
 }

@@ -1,14 +1,11 @@
 #pragma once
 // The board window hosted as the client of a main frame, on the program's resources, with a
 // configuration directory of its own, scripted answers to message boxes and a chooser in
-// place of the engine where a test needs one.
+// place of the engine where a test needs one, on the null display: what the window draws is
+// read back from it, and the clicks and keys are injected there.
 
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QImage>
-#include <QPoint>
-#include <QWidget>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -16,16 +13,14 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/qt/handles.h"
+#include "platform/null/null_display.h"
 #include "tests/support/config_dir.h"
 #include "ui/brisol_window.h"
 
-// The desktop's 3-D colours during the tests.
-inline const QColor kDesktopFace(10, 20, 30);
-inline const QColor kDesktopText(40, 50, 60);
-inline const QColor kDesktopShadow(70, 80, 90);
-inline const QColor kDesktopHighlight(200, 210, 220);
-inline const QColor kDesktopFrame(1, 2, 3);
+// A picture in a failure message: its size, not its bytes.
+void PrintTo(const NullImage& image, std::ostream* os);
+bool operator==(const TRect& a, const TRect& b);
+void PrintTo(const TRect& rect, std::ostream* os);
 
 // The window's private state, for setting up positions and checking the turn.
 struct TBrisolWindowTestAccess {
@@ -77,18 +72,22 @@ class BoardTest : public ScriptedBoxTest {
   // Makes the application and the window; tests that need a file first call it themselves.
   void StartWindow();
 
-  QWidget* BoardWidget() const { return WidgetOf(board_->GetHandle()); }
-  // The board as the screen shows it now: the pixels last put on the (offscreen) screen, not a
+  THandle BoardElement() const { return board_->GetHandle(); }
+  // The board as the screen shows it now: the pixels last put on the (null) screen, not a
   // fresh rendering of the window, so a cell that was never asked to repaint shows what it
   // showed before. Waiting paint requests are dispatched first, as any message loop does.
-  QImage BoardOnScreen() const;
+  NullImage BoardOnScreen() const;
+  // Dispatches what waits, as the message loop does.
+  void Pump() const { app_->PumpWaitingMessages(); }
+  // The cursor the board shows now (IDC_...).
+  unsigned BoardCursor() const { return null_display::Cursor(BoardElement()); }
   Board& Cells() const { return Access::Cells(*board_); }
   int PieceCount() const { return Access::PieceCount(*board_); }
   // Puts `cells` on the board as the game in progress, with the piece count to match.
   void SetPosition(const Board& cells);
 
   // A left-button press and release at `point` (client coordinates), delivered at once.
-  void Click(QPoint point) const;
+  void Click(TPoint point) const;
   void ClickCell(int cell) const;
   // The same press, queued to be delivered when messages are next dispatched.
   void PostClickCell(int cell) const;
@@ -106,7 +105,7 @@ class BoardTest : public ScriptedBoxTest {
 using Chooser = std::function<int(char piece, char* board, int pieceCount, int depthLimit)>;
 void UseChooser(Chooser chooser);
 
-QPoint CellCentre(int cell);
+TPoint CellCentre(int cell);
 // A board of blanks with `text` laid out as 8 rows of 8 (row r, column c = text[r * 8 + c]),
 // '.' for a blank.
 Board BoardFromRows(const std::string& text);
@@ -114,6 +113,6 @@ int CountPieces(const Board& cells);
 
 // The picture a cell holding `piece` must show: the bitmap decoded from the resources with its
 // grey, black, white and magenta entries replaced by the test desktop's colours.
-QImage ExpectedPicture(char piece);
+NullImage ExpectedPicture(char piece);
 // The 24 by 24 pixels of `cell` in `image`.
-QImage CellOf(const QImage& image, int cell);
+NullImage CellOf(const NullImage& image, int cell);

@@ -1,9 +1,8 @@
 // The board window as the keyboard and assistive tools meet it: a focus cell that starts at
-// the centre and stops at the edges, Space and Return as clicks on it, a pane named "Board" of
-// 64 cells named for what they hold, and a press action that is the person's move.
-#include <QAccessible>
-#include <QApplication>
-#include <QTest>
+// the centre and stops at the edges, drawn only after a key, Space and Return as clicks on it,
+// 64 cells named for what they hold, a press that is the person's move, and what assistive
+// tools are told of the focus and of each move.
+#include <algorithm>
 
 #include "board_fixture.h"
 #include "platform/windowing/element.h"
@@ -12,18 +11,10 @@ namespace {
 
 class BoardGridTest : public BoardTest {
  protected:
-  const TGridFocus& Focus() const { return *board_->Element().grid; }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-    QTest::keyClick(BoardWidget(), key, modifiers);
-  }
+  TGridFocus& Focus() const { return *board_->Element().grid; }
+  void Key(TKey key) const { null_display::Key(key); }
   std::pair<int, int> FocusCell() const { return {Focus().FocusColumn(), Focus().FocusRow()}; }
-  QAccessibleInterface* Table() const {
-    return QAccessible::queryAccessibleInterface(BoardWidget());
-  }
-  std::string NameAt(int row, int column) const {
-    QAccessibleInterface* cell = Table()->tableInterface()->cellAt(row, column);
-    return cell ? cell->text(QAccessible::Name).toStdString() : "(none)";
-  }
+  std::string NameAt(int row, int column) const { return Focus().CellText(column, row); }
 };
 
 TEST_F(BoardGridTest, ArrowsHomeAndEndMoveTheFocusCellWithinTheBoard) {
@@ -31,44 +22,26 @@ TEST_F(BoardGridTest, ArrowsHomeAndEndMoveTheFocusCellWithinTheBoard) {
   ASSERT_NE(board_->Element().grid, nullptr);
   EXPECT_EQ(FocusCell(), std::make_pair(3, 3)) << "not the centre cell";
   EXPECT_FALSE(Focus().Shown());
+  EXPECT_TRUE(null_display::Focused(BoardElement())) << "the board does not have the keyboard";
   const struct {
-    Qt::Key key;
+    TKey key;
     int column, row;
   } steps[] = {
-      {Qt::Key_Left, 2, 3},  {Qt::Key_Up, 2, 2},   {Qt::Key_Home, 0, 2}, {Qt::Key_Left, 0, 2},
-      {Qt::Key_Up, 0, 1},    {Qt::Key_Up, 0, 0},   {Qt::Key_Up, 0, 0},   {Qt::Key_End, 7, 0},
-      {Qt::Key_Right, 7, 0}, {Qt::Key_Down, 7, 1},
+      {TKey::Left, 2, 3},  {TKey::Up, 2, 2},   {TKey::Home, 0, 2}, {TKey::Left, 0, 2},
+      {TKey::Up, 0, 1},    {TKey::Up, 0, 0},   {TKey::Up, 0, 0},   {TKey::End, 7, 0},
+      {TKey::Right, 7, 0}, {TKey::Down, 7, 1},
   };
   for (const auto& step : steps) {
     Key(step.key);
-    EXPECT_EQ(FocusCell(), std::make_pair(step.column, step.row)) << QTest::toString(step.key);
+    EXPECT_EQ(FocusCell(), std::make_pair(step.column, step.row))
+        << "after key " << static_cast<int>(step.key);
   }
-  for (int i = 0; i < 10; ++i) Key(Qt::Key_Down);
+  for (int i = 0; i < 10; ++i) Key(TKey::Down);
   EXPECT_EQ(FocusCell(), std::make_pair(7, 7));
   EXPECT_TRUE(Focus().Shown());
-  // Page Up and Page Down go to the top and the bottom of the column, Ctrl+Home and Ctrl+End to
-  // the corners.
-  const struct {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    int column, row;
-  } jumps[] = {
-      {Qt::Key_PageUp, Qt::NoModifier, 7, 0},     {Qt::Key_Left, Qt::NoModifier, 6, 0},
-      {Qt::Key_PageDown, Qt::NoModifier, 6, 7},   {Qt::Key_Home, Qt::ControlModifier, 0, 0},
-      {Qt::Key_PageUp, Qt::KeypadModifier, 0, 0}, {Qt::Key_End, Qt::ControlModifier, 7, 7},
-  };
-  for (const auto& jump : jumps) {
-    Key(jump.key, jump.modifiers);
-    EXPECT_EQ(FocusCell(), std::make_pair(jump.column, jump.row)) << QTest::toString(jump.key);
-  }
-  // Other keys with Ctrl or Alt are not the board's.
-  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Left, Qt::ControlModifier},
-                                       {Qt::Key_PageUp, Qt::ControlModifier},
-                                       {Qt::Key_Home, Qt::AltModifier},
-                                       {Qt::Key_Home, Qt::ShiftModifier}}) {
-    Key(key, modifiers);
-    EXPECT_EQ(FocusCell(), std::make_pair(7, 7)) << QTest::toString(key);
-  }
+  // Other keys (and keys with Ctrl or Alt, which drivers deliver as no key of the board's).
+  Key(TKey::Other);
+  EXPECT_EQ(FocusCell(), std::make_pair(7, 7));
   // A click hides the focus cell, which stays where it was.
   ClickCell(0);
   EXPECT_FALSE(Focus().Shown());
@@ -80,62 +53,123 @@ TEST_F(BoardGridTest, SpaceAndReturnPlayTheFocusCellAsAClickDoes) {
   UseChooser([](char, char* cells, int, int) { return cells[63] == ' ' ? 63 : 62; });
   // The centre cell holds the computer's ring: a key there does nothing, as a click does.
   ASSERT_EQ(Cells()[27], 'W');
-  Key(Qt::Key_Space);
+  Key(TKey::Space);
   EXPECT_EQ(PieceCount(), 1);
   EXPECT_TRUE(script_.boxes.empty());
 
-  Key(Qt::Key_Home);
-  Key(Qt::Key_Return);
+  Key(TKey::Home);
+  Key(TKey::Return);
   EXPECT_EQ(Cells()[3], 'B');
   EXPECT_EQ(Cells()[63], 'W') << "the computer did not answer";
   EXPECT_EQ(PieceCount(), 3);
   EXPECT_FALSE(Access::Busy(*board_));
 
-  Key(Qt::Key_Down);
-  Key(Qt::Key_Enter, Qt::KeypadModifier);
+  Key(TKey::Down);
+  Key(TKey::Return);
   EXPECT_EQ(Cells()[4], 'B');
   EXPECT_EQ(PieceCount(), 5);
 }
 
-TEST_F(BoardGridTest, AssistiveToolsSeeTheBoardOfCellsNamedForWhatTheyHold) {
+// The focus rectangle a person sees: nothing before a key, a dotted outline three pixels inside
+// the focus cell in the desktop's text colour after one, and nothing again after a click.
+TEST_F(BoardGridTest, TheFocusCellIsDrawnOnlyAfterAKeyAndHiddenByAClick) {
   ASSERT_NO_FATAL_FAILURE(StartWindow());
   UseChooser([](char, char* cells, int, int) { return cells[63] == ' ' ? 63 : 62; });
-  QAccessibleInterface* table = Table();
-  ASSERT_NE(table, nullptr);
-  // A pane of items, which a screen reader reads one at a time, named for the board; a table
-  // only to a tool that asks for one.
-  EXPECT_EQ(table->role(), QAccessible::LayeredPane);
-  EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "Board");
-  ASSERT_NE(table->tableInterface(), nullptr);
-  EXPECT_EQ(table->tableInterface()->rowCount(), 8);
-  EXPECT_EQ(table->tableInterface()->columnCount(), 8);
-  EXPECT_EQ(table->childCount(), 64);
+  const NullImage opening = BoardOnScreen();
+  for (int cell = 0; cell < 64; ++cell)
+    EXPECT_EQ(CellOf(opening, cell), ExpectedPicture(Cells()[static_cast<std::size_t>(cell)]));
+  Key(TKey::Left);  // column 3, row 4: cell 19
+  const NullImage focused = BoardOnScreen();
+  for (int cell = 0; cell < 64; ++cell) {
+    if (cell == 19) continue;
+    EXPECT_EQ(CellOf(focused, cell), CellOf(opening, cell)) << "cell " << cell;
+  }
+  const NullImage empty = ExpectedPicture(' ');
+  const NullImage drawn = CellOf(focused, 19);
+  int dots = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) {
+      const bool onOutline =
+          (x == 3 || x == 20 || y == 3 || y == 20) && x >= 3 && x <= 20 && y >= 3 && y <= 20;
+      const bool dot = onOutline && (x + y) % 2 == 0;
+      EXPECT_EQ(drawn.At(x, y), dot ? RgbOf(kNullText) : empty.At(x, y)) << x << ", " << y;
+      dots += dot;
+    }
+  EXPECT_EQ(dots, 34);
+  ClickCell(0);
+  EXPECT_EQ(CellOf(BoardOnScreen(), 19), empty);
+}
+
+// Assistive tools read each cell by its place and what it holds, press cells as a click does,
+// and are told where the focus cell is and what each move was.
+TEST_F(BoardGridTest, AssistiveToolsReadNamedCellsFollowTheFocusAndHearTheMoves) {
+  ASSERT_NO_FATAL_FAILURE(StartWindow());
+  UseChooser([](char, char* cells, int, int) { return cells[63] == ' ' ? 63 : 62; });
+  EXPECT_EQ(Focus().Columns(), 8);
+  EXPECT_EQ(Focus().Rows(), 8);
   EXPECT_EQ(NameAt(3, 3), "column 4, row 4: green ring");
   EXPECT_EQ(NameAt(0, 0), "column 1, row 1: empty");
-  // Children go row by row, as a table is read; each is the cell of its row and column.
-  QAccessibleInterface* ninth = table->child(9);
-  ASSERT_NE(ninth, nullptr);
-  EXPECT_EQ(ninth->text(QAccessible::Name).toStdString(), "column 2, row 2: empty");
-  EXPECT_EQ(table->indexOfChild(ninth), 9);
-  EXPECT_EQ(ninth->role(), QAccessible::ListItem);
-  // No cell tells its row: a screen reader that knows a cell's row reads the whole row.
-  EXPECT_EQ(ninth->tableCellInterface(), nullptr);
-  EXPECT_EQ(ninth->rect().size(), QSize(24, 24));
-  EXPECT_EQ(ninth->rect().topLeft(), BoardWidget()->mapToGlobal(QPoint(24, 24)));
+  EXPECT_EQ(Focus().CellRect(1, 1), TRect(24, 24, 48, 48));
+  null_display::TakeAccessibleNotes();
 
-  // The press action of column 1, row 5 (cell 4) is the person's move there, made once the
-  // tool has its answer.
-  QAccessibleInterface* cell = table->tableInterface()->cellAt(4, 0);
-  ASSERT_NE(cell, nullptr);
-  ASSERT_NE(cell->actionInterface(), nullptr);
-  EXPECT_TRUE(
-      cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-  cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(Cells()[4], ' ');
-  QApplication::processEvents();
+  // A move of the focus cell is told with the cell's index, row by row.
+  Key(TKey::Up);
+  std::vector<NullAccessibleNote> notes = null_display::TakeAccessibleNotes();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].event, TAccessibleEvent::FocusMoved);
+  EXPECT_EQ(notes[0].index, 2 * 8 + 3);
+  EXPECT_EQ(notes[0].element, BoardElement());
+
+  // The press of column 1, row 5 (cell 4) is the person's move there: both cells' new names
+  // are told, then the moves are announced.
+  Focus().Press(0, 4);
   EXPECT_EQ(Cells()[4], 'B');
   EXPECT_EQ(NameAt(4, 0), "column 1, row 5: red cross");
   EXPECT_EQ(NameAt(7, 7), "column 8, row 8: green ring");
+  notes = null_display::TakeAccessibleNotes();
+  std::vector<int> changed;
+  std::string announced;
+  for (const NullAccessibleNote& note : notes) {
+    if (note.event == TAccessibleEvent::CellChanged) changed.push_back(note.index);
+    if (note.event == TAccessibleEvent::Announcement) announced = note.text;
+  }
+  EXPECT_EQ(changed, (std::vector<int>{4 * 8 + 0, 7 * 8 + 7}));
+  EXPECT_EQ(announced, "You: column 1, row 5. Computer: column 8, row 8.");
+  // Presses outside the grid are nobody's move.
+  Focus().Press(8, 0);
+  Focus().Press(0, -1);
+  EXPECT_EQ(PieceCount(), 3);
+}
+
+// What a person who cannot see the board is told of the game: the opening of each game, by the
+// computer or "Your move.", and a press on a taken cell, which plays nothing; a click there
+// stays silent.
+TEST_F(BoardGridTest, EachNewGameAndEachPressOnATakenCellIsAnnounced) {
+  ASSERT_NO_FATAL_FAILURE(StartWindow());
+  const auto announcements = [] {
+    std::vector<std::string> said;
+    for (const NullAccessibleNote& note : null_display::TakeAccessibleNotes())
+      if (note.event == TAccessibleEvent::Announcement) said.push_back(note.text);
+    return said;
+  };
+  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Computer: column 4, row 4."});
+
+  Focus().Press(3, 3);
+  EXPECT_EQ(announcements(), std::vector<std::string>{"Taken: column 4, row 4."});
+  EXPECT_EQ(PieceCount(), 1);
+  ClickCell(27);
+  EXPECT_EQ(announcements(), std::vector<std::string>{});
+
+  // New, answered Yes: the person opens the next game.
+  script_.answers = {IDYES};
+  RouteCommand(CM_NEWGAME);
+  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Your move."});
+  // And after it the computer again.
+  ClickCell(0);
+  announcements();
+  script_.answers = {IDYES};
+  RouteCommand(CM_NEWGAME);
+  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Computer: column 4, row 4."});
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 // What the board window draws: every cell's picture, pixel by pixel, in the desktop's 3-D
 // colours, and only the cells an update rectangle overlaps.
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <set>
 
 #include "board_fixture.h"
-#include "platform/qt/handles.h"
 
 namespace {
 
@@ -23,43 +19,17 @@ const Board kMixed = BoardFromRows(
 TEST_F(BoardTest, PaintedBoardShowsEachCellsPicture) {
   StartWindow();
   SetPosition(kMixed);
-  const QImage shown = BoardWidget()->grab().toImage();
-  ASSERT_EQ(shown.size(), QSize(192, 192));
+  const NullImage shown = BoardOnScreen();
+  ASSERT_EQ(shown.width, 192);
+  ASSERT_EQ(shown.height, 192);
   for (int cell = 0; cell < 64; ++cell) {
     EXPECT_EQ(CellOf(shown, cell), ExpectedPicture(Cells()[static_cast<std::size_t>(cell)]))
         << "cell " << cell;
   }
   // The mapping reached the pictures: the empty cell's face is the desktop's face colour.
-  EXPECT_EQ(CellOf(shown, 8).pixelColor(12, 12), kDesktopFace);
-  EXPECT_EQ(CellOf(shown, 8).pixelColor(0, 0), kDesktopHighlight);
-  EXPECT_EQ(CellOf(shown, 8).pixelColor(23, 23), kDesktopShadow);
-}
-
-// On a screen of scale 2 every picture pixel becomes a 2 by 2 square of the same colour, with
-// no blended pixel at any edge.
-TEST_F(BoardTest, PicturesScaleInWholePixels) {
-  StartWindow();
-  SetPosition(kMixed);
-  QImage canvas(384, 384, QImage::Format_RGB32);
-  canvas.setDevicePixelRatio(2);
-  canvas.fill(Qt::black);
-  {
-    QPainter painter(&canvas);
-    TDC dc(SurfaceOf(painter));
-    TRect all(0, 0, 192, 192);
-    board_->Paint(dc, false, all);
-  }
-  for (int cell = 0; cell < 64; ++cell) {
-    const QImage expected = ExpectedPicture(Cells()[static_cast<std::size_t>(cell)]);
-    const int left = cell / 8 * 48;
-    const int top = cell % 8 * 48;
-    for (int y = 0; y < 48; ++y) {
-      for (int x = 0; x < 48; ++x) {
-        ASSERT_EQ(canvas.pixelColor(left + x, top + y), expected.pixelColor(x / 2, y / 2))
-            << "cell " << cell << " at " << x << "," << y;
-      }
-    }
-  }
+  EXPECT_EQ(CellOf(shown, 8).At(12, 12), RgbOf(kNullFace));
+  EXPECT_EQ(CellOf(shown, 8).At(0, 0), RgbOf(kNullHighlight));
+  EXPECT_EQ(CellOf(shown, 8).At(23, 23), RgbOf(kNullShadow));
 }
 
 struct UpdateCase {
@@ -82,23 +52,21 @@ TEST_F(BoardTest, PaintDrawsOnlyTheCellsTheUpdateRectangleOverlaps) {
     if (c.rect.Width() == 192) {
       for (int cell = 0; cell < 64; ++cell) c.cells.insert(cell);
     }
-    QImage canvas(192, 192, QImage::Format_RGB32);
-    const QColor untouched(1, 254, 3);
-    canvas.fill(untouched);
+    const std::uint32_t untouched = 0x01FE03;
+    NullCanvas canvas(192, 192, untouched);
     {
-      QPainter painter(&canvas);
-      TDC dc(SurfaceOf(painter));
+      TDC dc(canvas.Surface());
       TRect rect = c.rect;
       board_->Paint(dc, false, rect);
     }
     for (int cell = 0; cell < 64; ++cell) {
-      const QImage drawn = CellOf(canvas, cell);
+      const NullImage drawn = CellOf(canvas.Image(), cell);
       if (c.cells.count(cell)) {
         EXPECT_EQ(drawn, ExpectedPicture(Cells()[static_cast<std::size_t>(cell)]))
             << "cell " << cell << " of " << c.rect.left << "," << c.rect.top;
       } else {
-        EXPECT_EQ(drawn.pixelColor(0, 0), untouched) << "cell " << cell;
-        EXPECT_EQ(drawn.pixelColor(23, 23), untouched) << "cell " << cell;
+        EXPECT_EQ(drawn.At(0, 0), untouched) << "cell " << cell;
+        EXPECT_EQ(drawn.At(23, 23), untouched) << "cell " << cell;
       }
     }
   }
@@ -109,11 +77,11 @@ TEST_F(BoardTest, MoveRepaintsOnlyItsOwnCell) {
   UseChooser([](char, char*, int, int) { return 63; });
   board_->painted.clear();
   ClickCell(9);
-  QApplication::processEvents();
+  Pump();
   // The person's cell through the pump, then the computer's once the handler has returned.
   ASSERT_EQ(board_->painted.size(), 2u);
-  EXPECT_EQ(QRectOf(board_->painted[0]), QRect(24, 24, 24, 24));
-  EXPECT_EQ(QRectOf(board_->painted[1]), QRect(168, 168, 24, 24));
+  EXPECT_EQ(board_->painted[0], TRect(24, 24, 48, 48));
+  EXPECT_EQ(board_->painted[1], TRect(168, 168, 192, 192));
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // The board window's turn flow, driven by clicks and commands: the opening, results and what
 // follows them, New, ignored clicks, a faulty engine and the level commands.
-#include <QApplication>
-#include <QCursor>
 #include <ostream>
 #include <string>
 
 #include "board_fixture.h"
-#include "platform/qt/handles.h"
 #include "res/resource.h"
 #include "ui/results_store.h"
 
@@ -130,7 +127,7 @@ TEST_P(ResultTest, RecordsShowsAndStartsTheNextGame) {
     EXPECT_EQ(Counter(c.key), 1);
     EXPECT_EQ(Cells()[static_cast<std::size_t>(c.shownCell)], c.shownPiece);
     // What the screen shows while the box's loop runs.
-    const QImage shown = BoardOnScreen();
+    const NullImage shown = BoardOnScreen();
     EXPECT_EQ(CellOf(shown, c.shownCell), ExpectedPicture(c.shownPiece));
     EXPECT_EQ(HasFive(Cells()), std::string(c.text) != kDrawText);
   };
@@ -141,7 +138,7 @@ TEST_P(ResultTest, RecordsShowsAndStartsTheNextGame) {
   EXPECT_EQ(box.text, c.text);
   EXPECT_EQ(box.caption, "Brisol");
   EXPECT_EQ(box.type, c.type);
-  EXPECT_EQ(WidgetOf(box.owner), BoardWidget());
+  EXPECT_EQ(box.owner, BoardElement());
   for (const char* key : {kYouWon, kDrawn, kIWon}) {
     const int expected = std::string(key) == c.key ? 1 : 0;
     EXPECT_EQ(ReadResult(key), expected) << key;
@@ -150,7 +147,7 @@ TEST_P(ResultTest, RecordsShowsAndStartsTheNextGame) {
   // The computer opened the first game, so the person opens this one: an empty board, on the
   // screen too.
   EXPECT_EQ(CountPieces(Cells()), 0);
-  const QImage after = BoardOnScreen();
+  const NullImage after = BoardOnScreen();
   for (int cell = 0; cell < 64; ++cell)
     EXPECT_EQ(CellOf(after, cell), ExpectedPicture(' ')) << "cell " << cell;
   EXPECT_EQ(PieceCount(), 0);
@@ -199,7 +196,7 @@ TEST_F(BoardTest, NewAsksFirstAndNoChangesNothing) {
   EXPECT_EQ(script_.boxes[0].text, question);
   EXPECT_EQ(script_.boxes[0].caption, "Brisol");
   EXPECT_EQ(script_.boxes[0].type, MB_YESNO | MB_ICONQUESTION);
-  EXPECT_EQ(WidgetOf(script_.boxes[0].owner), BoardWidget());
+  EXPECT_EQ(script_.boxes[0].owner, BoardElement());
   EXPECT_EQ(Cells(), opening);
   EXPECT_EQ(PieceCount(), 1);
   EXPECT_FALSE(Access::ComputerFirst(*board_));
@@ -233,11 +230,11 @@ TEST_F(BoardTest, ClicksOnTakenCellsAndOffTheBoardDoNothing) {
   const Board opening = Cells();
   // The taken centre cell; left of, above, right of and below the board (below column 0
   // must not be read as column 1).
-  for (QPoint point : {CellCentre(27), QPoint(-1, 10), QPoint(10, -1), QPoint(-30, -30),
-                       QPoint(192, 10), QPoint(200, 100), QPoint(10, 192), QPoint(10, 200)}) {
+  for (TPoint point : {CellCentre(27), TPoint{-1, 10}, TPoint{10, -1}, TPoint{-30, -30},
+                       TPoint{192, 10}, TPoint{200, 100}, TPoint{10, 192}, TPoint{10, 200}}) {
     Click(point);
-    QApplication::processEvents();
-    EXPECT_EQ(Cells(), opening) << point.x() << "," << point.y();
+    Pump();
+    EXPECT_EQ(Cells(), opening) << point.x << "," << point.y;
     EXPECT_EQ(PieceCount(), 1);
   }
   EXPECT_TRUE(script_.boxes.empty());
@@ -252,12 +249,12 @@ TEST_F(BoardTest, PersonsPieceIsPaintedBeforeTheComputerThinksAndBusyClicksAreIg
     EXPECT_EQ(piece, 'W');
     EXPECT_EQ(pieceCount, 2);
     EXPECT_TRUE(Access::Busy(*board_));
-    EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(BoardCursor(), IDC_WAIT);
     // The pump has repainted exactly the person's cell, with the person's piece on it.
     EXPECT_FALSE(board_->painted.empty());
     if (!board_->painted.empty()) {
       const TRect last = board_->painted.back();
-      EXPECT_EQ(QRectOf(last), QRect(24, 0, 24, 24));
+      EXPECT_EQ(last, TRect(24, 0, 48, 24));
     }
     // The click queued before the person's was dispatched by the pump, and ignored.
     EXPECT_EQ(Cells()[0], ' ');
@@ -271,7 +268,7 @@ TEST_F(BoardTest, PersonsPieceIsPaintedBeforeTheComputerThinksAndBusyClicksAreIg
             With(With(With(BoardFromRows(std::string(64, '.')), 27, 'W'), 8, 'B'), 63, 'W'));
   EXPECT_EQ(PieceCount(), 3);
   EXPECT_FALSE(Access::Busy(*board_));
-  EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(BoardCursor(), IDC_ARROW);
 }
 
 // New while a turn is being completed: once dispatched by the pump after the person's piece,
@@ -286,13 +283,10 @@ TEST_F(BoardTest, NewWhileBusyIsIgnored) {
     EXPECT_TRUE(RouteCommand(CM_NEWGAME));
     return 63;
   });
-  QMetaObject::invokeMethod(
-      BoardWidget(),
-      [&] {
-        pumpedNew = true;
-        RouteCommand(CM_NEWGAME);
-      },
-      Qt::QueuedConnection);
+  null_display::Post([&] {
+    pumpedNew = true;
+    RouteCommand(CM_NEWGAME);
+  });
   ClickCell(8);
   EXPECT_EQ(moves, 1);
   EXPECT_TRUE(script_.boxes.empty());
@@ -308,15 +302,16 @@ TEST_F(BoardTest, NewWhileBusyIsIgnored) {
 // not on its menu bar: its opening move inside NewGame (at start-up and after a result), and its
 // reply that wins a game.
 TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
-  std::vector<Qt::CursorShape> during;
+  std::vector<unsigned> during;
   UseChooser([&](char piece, char* board, int count, int depth) {
-    during.push_back(BoardWidget()->cursor().shape());
-    EXPECT_EQ(WidgetOf(frame_->GetHandle())->cursor().shape(), Qt::ArrowCursor);
+    during.push_back(BoardCursor());
+    // The menu bar keeps the arrow: the frame itself has no cursor of its own.
+    EXPECT_NE(null_display::Cursor(frame_->GetHandle()), static_cast<unsigned>(IDC_WAIT));
     return ChooseMove(piece, board, count, depth);
   });
   StartWindow();
   ASSERT_EQ(during.size(), 1u);
-  EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(BoardCursor(), IDC_ARROW);
 
   // The computer completes its column; the person opens the next game.
   SetPosition(kComputerWinsOnCell4);
@@ -324,15 +319,15 @@ TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   ASSERT_EQ(script_.boxes.size(), 1u);
   EXPECT_EQ(script_.boxes[0].text, kIWinText);
   EXPECT_EQ(during.size(), 2u);
-  EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(BoardCursor(), IDC_ARROW);
 
   // The person wins; the computer opens the next game inside NewGame.
   SetPosition(kPersonWinsOnCell4);
   ClickCell(4);
   ASSERT_EQ(script_.boxes.size(), 2u);
   EXPECT_EQ(PieceCount(), 1);
-  EXPECT_EQ(during, std::vector<Qt::CursorShape>(3, Qt::WaitCursor));
-  EXPECT_EQ(BoardWidget()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(during, std::vector<unsigned>(3, IDC_WAIT));
+  EXPECT_EQ(BoardCursor(), IDC_ARROW);
 }
 
 // Each run's window counts from 0 while the file's totals go on.
@@ -365,7 +360,7 @@ TEST_F(BoardTest, ClickMadeWhileTheComputerThinksIsAMoveAfterwards) {
   });
   ClickCell(8);
   EXPECT_EQ(Cells()[16], ' ');
-  QApplication::processEvents();
+  Pump();
   EXPECT_EQ(Cells()[16], 'B');
   EXPECT_EQ(Cells()[62], 'W');
   EXPECT_EQ(PieceCount(), 5);
@@ -383,7 +378,7 @@ TEST_P(IllegalMoveTest, IsRefusedAndThePersonMovesAgain) {
   EXPECT_EQ(script_.boxes[0].text, "Computer tried to play an illegal move! Your turn again.");
   EXPECT_EQ(script_.boxes[0].caption, "Brisol");
   EXPECT_EQ(script_.boxes[0].type, MB_ICONEXCLAMATION);
-  EXPECT_EQ(WidgetOf(script_.boxes[0].owner), BoardWidget());
+  EXPECT_EQ(script_.boxes[0].owner, BoardElement());
   const Board expected = With(With(BoardFromRows(std::string(64, '.')), 27, 'W'), 0, 'B');
   EXPECT_EQ(Cells(), expected);
   EXPECT_EQ(PieceCount(), 2);

@@ -1,6 +1,5 @@
 // Whole games of random clicks at every level, some of them made while the window is busy:
 // each game ends in exactly one result and this run's counters gain what the file gains.
-#include <QApplication>
 #include <random>
 
 #include "board_fixture.h"
@@ -37,7 +36,7 @@ TEST_F(BoardTest, SeededRandomGamesEachEndInOneResult) {
       }
       ASSERT_FALSE(blanks.empty());
       ClickCell(blanks[static_cast<std::size_t>(roll(static_cast<int>(blanks.size())))]);
-      QApplication::processEvents();
+      Pump();
       ASSERT_FALSE(Access::Busy(*board_));
       ASSERT_EQ(CountPieces(Cells()), PieceCount());
       // After every completed turn the sides are level, or the computer is one ahead when it

@@ -1,20 +1,17 @@
 // The Statistics dialog: the run's counters of the board window and the file's totals, and
-// Clear with either answer.
+// Clear with either answer, on the null driver.
 
 #include <gtest/gtest.h>
 
-#include <QPushButton>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/message_box.h"
-#include "platform/qt/handles.h"
-#include "platform/qt/static_control.h"
+#include "platform/null/null_display.h"
 #include "res/resource.h"
 #include "tests/support/config_dir.h"
-#include "tests/support/dialog_testing.h"
 #include "ui/brisol_window.h"
 #include "ui/results_store.h"
 #include "ui/stats_dialog.h"
@@ -47,7 +44,8 @@ class StatsDialogTest : public ::testing::Test {
   static Fields FieldsOf(const TDialog& dialog) {
     Fields fields;
     for (int id = IDC_SESSIONYOUWON; id <= IDC_TOTALIWON; ++id) {
-      fields[static_cast<std::size_t>(id - IDC_SESSIONYOUWON)] = StaticText(dialog, id);
+      fields[static_cast<std::size_t>(id - IDC_SESSIONYOUWON)] =
+          null_display::Title(dialog.GetDlgItem(id));
     }
     return fields;
   }
@@ -108,11 +106,11 @@ TEST_F(StatsDialogTest, ClearAnsweredYesZeroesBothAndTheDialogStaysOpen) {
   Fields afterClear;
   bool openAfterClear = false;
   // The Clear button of the running dialog, then OK.
-  WhenModal([&](QWidget& window) {
-    dynamic_cast<QPushButton&>(*WidgetOf(dialog.GetDlgItem(IDC_CLEAR))).click();
+  null_display::Post([&] {
+    null_display::Press(dialog.GetHandle(), IDC_CLEAR);
     afterClear = FieldsOf(dialog);
-    openAfterClear = window.isVisible();
-    dynamic_cast<QPushButton&>(*WidgetOf(dialog.GetDlgItem(IDOK))).click();
+    openAfterClear = null_display::Visible(dialog.GetHandle());
+    null_display::Press(dialog.GetHandle(), IDOK);
   });
   EXPECT_EQ(dialog.Execute(), IDOK);
   EXPECT_EQ(calls_.size(), 1u);

@@ -152,6 +152,34 @@ TEST_F(WindowsApp, TheBoardPaintsTheOpeningRingAndAClickedCrossWithItsAnswer) {
   EXPECT_EQ(PaintedBoard(*board_), answered);
 }
 
+// The board's keys as the system delivers them: the frame passes the keyboard to the board,
+// Home goes to column 1 of row 4 and Return plays there; a key with Ctrl is none of the board's.
+TEST_F(WindowsApp, TheBoardTakesTheKeyboardAndItsKeysPlayTheFocusCell) {
+  app_->GetMainWindow()->Show(SW_SHOWNORMAL);
+  SetFocus(frame_);
+  EXPECT_EQ(GetFocus(), boardHwnd_);
+  ComputerMoveChooser = FirstFreeCell;
+  const auto key = [&](WPARAM virtualKey) {
+    SendMessageW(boardHwnd_, WM_KEYDOWN, virtualKey, 1);
+    SendMessageW(boardHwnd_, WM_KEYUP, virtualKey, 0xC0000001);
+  };
+  key(VK_HOME);
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  key(VK_DOWN);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  key(VK_RETURN);
+  ComputerMoveChooser = ChooseMove;
+  std::string played(64, ' ');
+  played[27] = 'W';
+  played[3] = 'B';
+  played[0] = 'W';
+  EXPECT_EQ(PaintedBoard(*board_), played);
+}
+
 // The cell pictures take the desktop's 3-D colours as they are when the window is made.
 TEST_F(WindowsApp, TheCellPicturesTakeTheDesktopsFaceColour) {
   const int element = COLOR_BTNFACE;
