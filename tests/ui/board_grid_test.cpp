@@ -6,6 +6,7 @@
 
 #include "board_fixture.h"
 #include "platform/windowing/element.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -157,10 +157,14 @@ TEST_F(QtBoardTest, QtKeysReachTheFocusCell) {
     Qt::KeyboardModifiers modifiers;
     int column, row;
   } steps[] = {
-      {Qt::Key_PageUp, Qt::NoModifier, 0, 0},       {Qt::Key_End, Qt::NoModifier, 7, 0},
-      {Qt::Key_PageDown, Qt::KeypadModifier, 7, 7}, {Qt::Key_Home, Qt::ControlModifier, 0, 0},
-      {Qt::Key_End, Qt::ControlModifier, 7, 7},     {Qt::Key_PageUp, Qt::ControlModifier, 7, 7},
-      {Qt::Key_Home, Qt::AltModifier, 7, 7},        {Qt::Key_Home, Qt::ShiftModifier, 7, 7},
+      {Qt::Key_PageUp, Qt::NoModifier, 0, 0},
+      {Qt::Key_End, Qt::NoModifier, 7, 0},
+      {Qt::Key_PageDown, Qt::KeypadModifier, 7, 7},
+      {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+      {Qt::Key_End, Qt::ControlModifier, 7, 7},
+      {Qt::Key_PageUp, Qt::ControlModifier, 7, 7},
+      {Qt::Key_Home, Qt::AltModifier, 7, 7},
+      {Qt::Key_Home, Qt::ShiftModifier, 7, 7},
       {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, 7, 7},
   };
   for (const auto& step : steps) {
