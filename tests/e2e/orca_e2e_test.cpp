@@ -102,11 +102,13 @@ class OrcaEndToEnd : public AccessibleEndToEnd {
     EXPECT_TRUE(Shown(announcement, mark)) << keys << ": not shown on braille: " << announcement;
   }
 
-  // Alt+G with the board active, until Orca reads the Game menu's first item.
+  // Alt+G with the board active, until Orca reads the Game menu's first item. Orca hears each
+  // key before the program does; with Alt and G sent at once the program can take G first
+  // and the menu bar alone, so the two go apart.
   void OpenGameMenu() {
     for (int attempt = 0; attempt < 3; ++attempt) {
       const std::size_t mark = Mark();
-      Keys("alt+g");
+      ASSERT_TRUE(RunCommand("xdotool keydown Alt_L sleep 0.3 key g sleep 0.3 keyup Alt_L"));
       if (Said("New.", mark, 3s)) return;
       Keys("Escape Escape");
     }
@@ -179,6 +181,14 @@ TEST_F(OrcaEndToEnd, AShortGameIsReadCellByCellWithItsMovesSaidAndShownOnBraille
       },
       mark, 15s));
   EXPECT_TRUE(Said("OK push button.", mark));
+  // Flat review, line by line upwards from the buttons, reads each number with its label once.
+  mark = Mark();
+  Keys("KP_Up KP_Home KP_Home KP_Home");
+  EXPECT_TRUE(Said("You won: 0", mark));
+  const std::vector<std::string> reviewed = log_->Speech(mark, Mark());
+  EXPECT_EQ(std::vector<std::string>(reviewed.end() - std::min<std::size_t>(reviewed.size(), 4),
+                                     reviewed.end()),
+            (std::vector<std::string>{"OK Clear", "I won: 1", "Drawn: 0", "You won: 0"}));
   Keys("Escape");
   ASSERT_TRUE(PollUntil([&] { return OtherWindows().empty(); }, 10s));
   mark = Mark();

@@ -17,7 +17,8 @@ const std::vector<OrcaLine>& OrcaLog::Lines() {
   const std::size_t end = added.rfind('\n');
   if (end == std::string::npos) return lines_;
   offset_ += end + 1;
-  static const std::regex speech("SPEECH OUTPUT: '(.*)' ?\\{");
+  // Flat review's lines end in "'[{" rather than "' {".
+  static const std::regex speech("SPEECH OUTPUT: '(.*)' ?\\[?\\{");
   static const std::regex braille("BRAILLE LINE:  '(.*)'$");
   std::istringstream text(added.substr(0, end));
   std::smatch match;
