@@ -72,6 +72,7 @@ QAccessibleInterface* Announcer::child(int index) const {
 }
 
 void AnnounceNow(QWidget& window, const QString& text) {
+  if (!QAccessible::isActive()) return;
   // The toolkit's cache owns the announcer once it is registered.
   static QAccessible::Id id = 0;
   if (!id || !QAccessible::accessibleInterface(id)) {
