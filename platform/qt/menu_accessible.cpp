@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
-#include <vector>
 
 #include "platform/qt/accessible_factory.h"
 
@@ -84,10 +83,6 @@ class MenuItemAccessible : public QAccessibleObject, public QAccessibleActionInt
 class MenuAccessible : public QAccessibleWidget {
  public:
   explicit MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
-  ~MenuAccessible() override {
-    for (QAccessible::Id id : items_)
-      if (id) QAccessible::deleteAccessibleInterface(id);
-  }
 
   QString text(QAccessible::Text type) const override {
     if (type == QAccessible::Name) return ShownText(Menu().title());
@@ -105,10 +100,9 @@ class MenuAccessible : public QAccessibleWidget {
     if (index < 0 || index >= actions.size()) return nullptr;
     if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(actions[index]))
       return known;
-    const QAccessible::Id id = QAccessible::registerAccessibleInterface(
-        new MenuItemAccessible(const_cast<QMenu*>(&Menu()), actions[index]));
-    items_.push_back(id);
-    return QAccessible::accessibleInterface(id);
+    // The toolkit's cache owns the item's interface from now on and drops it with the item.
+    return QAccessible::accessibleInterface(QAccessible::registerAccessibleInterface(
+        new MenuItemAccessible(const_cast<QMenu*>(&Menu()), actions[index])));
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     auto* action = child ? qobject_cast<QAction*>(child->object()) : nullptr;
@@ -121,8 +115,6 @@ class MenuAccessible : public QAccessibleWidget {
 
  private:
   const QMenu& Menu() const { return *static_cast<const QMenu*>(object()); }
-
-  mutable std::vector<QAccessible::Id> items_;
 };
 
 }  // namespace
