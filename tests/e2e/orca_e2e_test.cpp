@@ -134,6 +134,12 @@ TEST_F(OrcaEndToEnd, AShortGameIsReadCellByCellWithItsMovesSaidAndShownOnBraille
   EXPECT_TRUE(Said("New game. Computer: column 4, row 4.", *frame));
   EXPECT_TRUE(Shown("New game. Computer: column 4, row 4.", *frame));
 
+  // Where Am I (keypad Enter) says where the focus cell is once: its name holds its place.
+  std::size_t mark = Mark();
+  Keys("KP_Enter");
+  EXPECT_TRUE(Said("28 of 64.", mark));
+  EXPECT_EQ(CellsSaid(mark), std::vector<std::string>{"column 4, row 4: green ring."});
+
   // Up and down read the new cell alone, as left and right do; so do the new keys.
   ExpectReadAlone("Down", "column 4, row 5: empty.");
   ExpectReadAlone("Left", "column 3, row 5: empty.");
@@ -143,7 +149,7 @@ TEST_F(OrcaEndToEnd, AShortGameIsReadCellByCellWithItsMovesSaidAndShownOnBraille
   ExpectReadAlone("Page_Up", "column 8, row 1: empty.");
   ExpectReadAlone("ctrl+Home", "column 1, row 1: empty.");
   // A press on a taken cell is said and shown.
-  std::size_t mark = Mark();
+  mark = Mark();
   Keys("Right Right Right Down Down Down");
   EXPECT_TRUE(Said("column 4, row 4: green ring.", mark));
   ExpectAnnounced("space", "Taken: column 4, row 4.");
