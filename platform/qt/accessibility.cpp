@@ -114,8 +114,10 @@ class PendingAnnouncement : public QObject {
   }
 
  private:
+  // What is announced from now on goes out at once, or waits anew.
   void Tell() {
     if (auto* window = qobject_cast<QWidget*>(parent())) AnnounceNow(*window, text_);
+    setParent(nullptr);
     deleteLater();
   }
 
