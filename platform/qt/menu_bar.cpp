@@ -49,6 +49,7 @@ void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items, const TMenuComma
   }
 }
 
+// Watches a frame's menu bar for ReturnKeysWhenMenuBarCloses; it goes with the bar.
 class KeysReturn : public QObject {
  public:
   KeysReturn(QMenuBar& bar, QMainWindow& frame) : QObject(&bar), bar_(&bar), frame_(&frame) {
