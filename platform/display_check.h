@@ -6,5 +6,6 @@
 
 // Empty when a display can be opened, or when the toolkit is told to draw on none (the
 // offscreen platform of the tests, for one); otherwise one line that says that no display
-// could be opened and which variable was looked at.
+// could be opened and which variable was looked at. Where the system offers more than one kind
+// of display (X and Wayland), it also settles the one the toolkit opens.
 std::string DisplayProblem();

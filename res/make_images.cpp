@@ -1,7 +1,9 @@
 // Build step that turns a text picture into a cell bitmap (.bmp) or the program's icon (.ico).
 // A picture is one line of letters per pixel row, top row first; each letter names a colour of
-// the standard 16-colour palette. Bitmaps are 24 x 24 and icons 32 x 32, both at 4 bits per
-// pixel, uncompressed and bottom-up, with the icon fully opaque (an all-zero mask).
+// the standard 16-colour palette. Bitmaps are 24 x 24; an icon is as large as its square
+// picture (the program's own is 32 x 32, the desktop's other sizes are drawn each for its size).
+// Both are at 4 bits per pixel, uncompressed and bottom-up, with the icon fully opaque (an
+// all-zero mask).
 //
 //   make_images bitmap picture.txt out.bmp
 //   make_images icon picture.txt out.ico
@@ -70,8 +72,15 @@ void Put32(Bytes& out, std::uint32_t value) {
   Put16(out, value >> 16);
 }
 
-// Reads a square picture of `size` rows of `size` letters into palette indices, top row first.
-std::optional<std::vector<std::uint8_t>> ReadPicture(const char* path, int size) {
+// The palette indices of a square picture, top row first.
+struct Picture {
+  int size = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// Reads a square picture of `size` rows of `size` letters into palette indices, top row first;
+// with a `size` of 0, as many rows as its first row has letters.
+std::optional<Picture> ReadPicture(const char* path, int size) {
   std::ifstream in(path);
   if (!in) {
     std::cerr << path << ": cannot open\n";
@@ -82,6 +91,7 @@ std::optional<std::vector<std::uint8_t>> ReadPicture(const char* path, int size)
   int row = 0;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (size == 0) size = static_cast<int>(line.size());
     if (static_cast<int>(line.size()) != size || row == size) {
       std::cerr << path << ":" << row + 1 << ": expected " << size << " rows of " << size
                 << " letters\n";
@@ -97,11 +107,16 @@ std::optional<std::vector<std::uint8_t>> ReadPicture(const char* path, int size)
     }
     ++row;
   }
-  if (row != size) {
+  if (row != size || size == 0) {
     std::cerr << path << ": expected " << size << " rows, found " << row << "\n";
     return std::nullopt;
   }
-  return pixels;
+  return Picture{size, pixels};
+}
+
+// The bytes of one stored row, padded to whole 32-bit words.
+int RowBytes(int width, int bitsPerPixel) {
+  return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
 // BITMAPINFOHEADER, palette and 4-bit rows, bottom row first. An icon's header counts the
@@ -123,7 +138,7 @@ void PutDib(Bytes& out, const std::vector<std::uint8_t>& pixels, int size, int h
   for (const auto& [red, green, blue] : kPalette) {
     out.insert(out.end(), {blue, green, red, 0});
   }
-  const int rowBytes = (size * 4 + 31) / 32 * 4;
+  const int rowBytes = RowBytes(size, 4);
   for (int y = size - 1; y >= 0; --y) {
     Bytes row(static_cast<std::size_t>(rowBytes), 0);
     for (int x = 0; x < size; ++x) {
@@ -147,21 +162,23 @@ Bytes MakeBitmap(const std::vector<std::uint8_t>& pixels) {
   return out;
 }
 
-Bytes MakeIcon(const std::vector<std::uint8_t>& pixels) {
-  constexpr std::uint32_t kColourBytes = 16 * 32;  // 32 rows of 32 four-bit pixels
-  constexpr std::uint32_t kMaskBytes = 4 * 32;     // 32 rows of 32 one-bit pixels
-  constexpr std::uint32_t kImageBytes = 40 + 16 * 4 + kColourBytes + kMaskBytes;
+Bytes MakeIcon(const Picture& picture) {
+  const int size = picture.size;
+  const auto colourBytes = static_cast<std::uint32_t>(RowBytes(size, 4) * size);
+  const auto maskBytes = static_cast<std::uint32_t>(RowBytes(size, 1) * size);
+  const std::uint32_t imageBytes = 40 + 16 * 4 + colourBytes + maskBytes;
+  const auto side = static_cast<std::uint8_t>(size);
   Bytes out;
   Put16(out, 0);  // reserved
   Put16(out, 1);  // icon
   Put16(out, 1);  // one image
-  out.insert(out.end(), {32, 32, 16, 0});
+  out.insert(out.end(), {side, side, 16, 0});
   Put16(out, 1);  // planes
   Put16(out, 4);  // bits per pixel
-  Put32(out, kImageBytes);
+  Put32(out, imageBytes);
   Put32(out, 6 + 16);  // the image follows the directory
-  PutDib(out, pixels, 32, 64, kColourBytes + kMaskBytes);
-  out.insert(out.end(), kMaskBytes, 0);
+  PutDib(out, picture.pixels, size, 2 * size, colourBytes + maskBytes);
+  out.insert(out.end(), maskBytes, 0);
   return out;
 }
 
@@ -178,9 +195,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool icon = kind == "icon";
-  const std::optional<std::vector<std::uint8_t>> pixels = ReadPicture(argv[2], icon ? 32 : 24);
-  if (!pixels) return 1;
-  const Bytes image = icon ? MakeIcon(*pixels) : MakeBitmap(*pixels);
+  const std::optional<Picture> picture = ReadPicture(argv[2], icon ? 0 : 24);
+  if (!picture) return 1;
+  if (icon && picture->size > 255) {
+    std::cerr << argv[2] << ": an icon is at most 255 pixels a side here\n";
+    return 1;
+  }
+  const Bytes image = icon ? MakeIcon(*picture) : MakeBitmap(picture->pixels);
   std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(image.data()),
             static_cast<std::streamsize>(image.size()));

@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package build-deb/brisol_1.0-1_amd64.deb with the distribution's own tools
-# (dpkg-buildpackage, debhelper), after installing what the build needs. The build runs in a
-# copy of the tree under build-deb/, so the work tree is left as it was.
+# Builds the Debian source package and the binary package build-deb/brisol_1.0_amd64.deb with
+# the distribution's own tools (dpkg-buildpackage, debhelper), after installing what the build
+# needs and nothing more: the build dependencies of debian/control. The build runs in a copy of
+# the tree under build-deb/, so the work tree is left as it was; the package's tests that need no
+# display run in it (DEB_BUILD_OPTIONS=nocheck leaves them out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-# Whatever debian/control asks for beyond that.
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+install() {
+  echo "Installing: $*"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$@"
+}
+# The tools that read debian/control; then whatever it asks for.
+dpkg-query -W -f='${Status}\n' dpkg-dev 2>/dev/null | grep -q 'install ok installed' ||
+  { "${sudo[@]}" apt-get update -qq && install dpkg-dev; }
 if ! unmet=$(dpkg-checkbuilddeps 2>&1); then
   missing=$(sed -n 's/.*Unmet build dependencies: //p' <<<"$unmet" | sed 's/([^)]*)//g; s/|[^ ]*//g')
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "Installing: $missing"
+  "${sudo[@]}" apt-get update -qq
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+  install $missing
 fi
 
 out=$PWD/build-deb
 version=$(dpkg-parsechangelog -S Version)
-src=$out/brisol-${version%-*}
+src=$out/brisol-$version
 rm -rf "$out"
 mkdir -p "$src"
 # The files git knows of, as they are in the work tree (changes not yet committed included).
@@ -27,7 +34,8 @@ git ls-files -z --cached --others --exclude-standard |
   tar --null -T - -cf - | tar -xf - -C "$src"
 
 jobs=${BRISOL_JOBS:-$(nproc)}
-# The results land beside the copy, in build-deb/.
-(cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b)
+# The source package (a native one: the tarball is made from the copy) and the binary package
+# land beside the copy, in build-deb/.
+(cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc)
 rm -rf "$src"
-ls "$out"/*.deb
+ls "$out"/*.dsc "$out"/*.deb

@@ -18,8 +18,14 @@ packages=(
   # own; wmctrl for their requests, XFixes to read the server's cursor, xrdb to set the
   # desktop's font resolution.
   xfwm4 wmctrl libxcb-xfixes0-dev x11-xserver-utils
-  # The Windows build: the cross compiler, and Wine with its fonts to run its tests.
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+  # A Wayland session for the end-to-end runs: a headless weston with Xwayland, and Qt's Wayland
+  # platform plugin for the native run.
+  weston xwayland qt6-wayland
+  # IceWM, whose Alt+F11 makes the active window fullscreen, for the result box held to its style.
+  icewm
+  # The Windows build: the cross compiler, and Wine with its fonts to run its tests; wixl
+  # (msitools) builds its installer on Linux, which no hand-written MSI database could match.
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
 )
 
 missing=()

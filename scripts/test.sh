@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting of the C++ code, builds the Debian package and
-# checks it with lintian, then builds Brisol and runs the whole test suite: once as built for use
+# Installs what is missing, checks the formatting of the C++ code, builds the Debian source and
+# binary packages (their tests that need no display run in the build) and checks them with
+# lintian, then builds Brisol and runs the whole test suite: once as built for use
 # (gcc), with the package unpacked into a scratch root (never installed on this machine) so that
 # its files and its executable are tested too; once built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, where the fuzz targets also run for a bounded number of inputs;
@@ -20,9 +21,22 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_stack_use_after_return=1"
 
 echo "== Debian package"
-BRISOL_JOBS=$jobs scripts/build-deb.sh
-deb=build-deb/brisol_1.0-1_amd64.deb
-lintian --fail-on error,warning "$deb"
+# The package's build runs the tests that need no display (debian/rules); the gcc stage below
+# runs the same tests and the rest, so here the build leaves them out (building them costs about
+# four minutes of processor time), unless BRISOL_PACKAGE_TESTS=1 asks for them.
+if [ "${BRISOL_PACKAGE_TESTS:-0}" = 1 ]; then
+  log=$(mktemp)
+  BRISOL_JOBS=$jobs scripts/build-deb.sh | tee "$log"
+  grep -q '^100% tests passed' "$log" || { echo "the package's build ran no tests" >&2; exit 1; }
+  rm -f "$log"
+else
+  DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" BRISOL_JOBS=$jobs scripts/build-deb.sh
+fi
+deb=build-deb/brisol_1.0_amd64.deb
+# The source and the binary packages, with every tag lintian knows: none may be left but the
+# overrides in debian/, each with its reason.
+lintian --pedantic --display-experimental --fail-on error,warning,info,pedantic,experimental \
+  build-deb/brisol_1.0_amd64.changes
 root=$PWD/build-deb/root
 rm -rf "$root"
 dpkg -x "$deb" "$root"

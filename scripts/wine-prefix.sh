@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Wine prefix the Windows build's tests and benchmark run in, at the directory given
 # (one that exists already is kept as it is):
-#   scripts/wine-prefix.sh [--no-display] DIR
+#   scripts/wine-prefix.sh [--no-display] [--dpi N] DIR
 # With --no-display the prefix uses Wine's null display driver: windows exist and take messages
-# without any X server, as the unit tests want them.
+# without any X server, as the unit tests want them. With --dpi its desktop has N dots per inch
+# (LogPixels) instead of 96, as a scaled Windows desktop has.
 #
 # Every prefix beside DIR is a copy of one base prefix made once beside it (wine-prefix-base):
 # making a prefix takes Wine a quarter of a minute, copying one a fraction of a second. In the
@@ -12,11 +13,19 @@
 # and with no window manager Wine places and focuses its windows itself.
 set -euo pipefail
 display=x11
-if [ "${1:-}" = --no-display ]; then
-  display=null
-  shift
-fi
-prefix=${1:?usage: wine-prefix.sh [--no-display] DIR}
+dpi=
+while [ $# -gt 1 ]; do
+  case $1 in
+    --no-display) display=null; shift ;;
+    --dpi) dpi=${2:?--dpi needs a number}; shift 2 ;;
+    *) break ;;
+  esac
+done
+prefix=${1:?usage: wine-prefix.sh [--no-display] [--dpi N] DIR}
+case $prefix in
+  /*) ;;
+  *) prefix=$PWD/$prefix ;;  # Wine takes no relative prefix
+esac
 [ -f "$prefix/system.reg" ] && exit 0
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -46,6 +55,10 @@ rm -rf "$tmp"
 cp -a "$base" "$tmp"
 if [ $display = null ]; then
   WINEPREFIX=$tmp wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-  WINEPREFIX=$tmp wineserver -w
 fi
+if [ -n "$dpi" ]; then
+  WINEPREFIX=$tmp wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" \
+    /f >/dev/null 2>&1
+fi
+WINEPREFIX=$tmp wineserver -w
 mv "$tmp" "$prefix"

@@ -10,35 +10,48 @@
 #include "ui/project_rc_version.h"
 #include "ui/version_line.h"
 
-CommandLine ParseCommandLine(int argc, const char* const argv[]) {
+namespace {
+
+bool IsHelp(const char* argument, TCommandLineStyle style) {
+  if (std::strcmp(argument, "--help") == 0) return true;
+  return style == TCommandLineStyle::Windows &&
+         (std::strcmp(argument, "/?") == 0 || std::strcmp(argument, "-h") == 0);
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const argv[], TCommandLineStyle style) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i] ? argv[i] : "";
-    if (std::strcmp(argument, "--help") == 0) {
+    if (IsHelp(argument, style)) {
       line.action = CommandLine::Action::Help;
     } else if (std::strcmp(argument, "--version") == 0) {
       if (line.action != CommandLine::Action::Help) line.action = CommandLine::Action::Version;
-    } else {
+    } else if (style == TCommandLineStyle::Unix) {
       return {CommandLine::Action::Refuse, argument};
     }
   }
   return line;
 }
 
-std::string UsageText(const std::string& profilePath) {
-  std::string text =
-      "Usage: brisol [--help | --version]\n"
-      "Brisol: five in a row on an 8 by 8 board, you against the computer.\n"
-      "Without options it opens the game's window.\n"
-      "\n"
-      "The level and the all-time results are kept in $XDG_CONFIG_HOME/BRISOL.INI\n"
-      "(~/.config/BRISOL.INI when XDG_CONFIG_HOME is not set)";
+std::string UsageText(const std::string& profilePath, TCommandLineStyle style) {
+  const bool windows = style == TCommandLineStyle::Windows;
+  std::string text = windows ? "Usage: brisol [/? | -h | --help | --version]\n"
+                             : "Usage: brisol [--help | --version]\n";
+  text += "Brisol: five in a row on an 8 by 8 board, you against the computer.\n";
+  text += windows ? "Without options it opens the game's window; other arguments are ignored.\n"
+                  : "Without options it opens the game's window.\n";
+  text += "\nThe level and the all-time results are kept in ";
+  text += windows ? "%APPDATA%\\BRISOL.INI"
+                  : "$XDG_CONFIG_HOME/BRISOL.INI\n"
+                    "(~/.config/BRISOL.INI when XDG_CONFIG_HOME is not set)";
   text += profilePath.empty() ? ".\n" : ", here " + profilePath + ".\n";
-  text +=
-      "\n"
-      "Options:\n"
-      "  --help     print this help and exit\n"
-      "  --version  print the product name and version and exit\n";
+  text += "\nOptions:\n";
+  text += windows ? "  /?, -h, --help  show this help and exit\n"
+                    "  --version       show the product name and version and exit\n"
+                  : "  --help     print this help and exit\n"
+                    "  --version  print the product name and version and exit\n";
   return text;
 }
 
@@ -70,23 +83,26 @@ std::string ExecutableVersionLine() {
   return VersionLine(productName, templateText.c_str(), productVersion);
 }
 
-int AnswerCommandLine(const CommandLine& line, std::FILE* out, std::FILE* err) {
+int AnswerCommandLine(const CommandLine& line) {
+  // A message box's caption, as every box of the program has.
+  const std::string caption = "Brisol";
   switch (line.action) {
     case CommandLine::Action::Help:
-      std::fputs(UsageText(ProfileFilePath("BRISOL.INI")).c_str(), out);
+      ShowCommandLineAnswer(caption, UsageText(ProfileFilePath("BRISOL.INI")), false);
       return 0;
     case CommandLine::Action::Version: {
       const std::string version = ExecutableVersionLine();
       if (version.empty()) {
-        std::fputs("brisol: the version resource of this executable cannot be read\n", err);
+        ShowCommandLineAnswer(
+            caption, "brisol: the version resource of this executable cannot be read\n", true);
         return 1;
       }
-      std::fprintf(out, "%s\n", version.c_str());
+      ShowCommandLineAnswer(caption, version + "\n", false);
       return 0;
     }
     case CommandLine::Action::Refuse:
-      std::fprintf(err, "brisol: unknown argument '%s' (see brisol --help)\n",
-                   line.refused.c_str());
+      ShowCommandLineAnswer(
+          caption, "brisol: unknown argument '" + line.refused + "' (see brisol --help)\n", true);
       return 2;
     case CommandLine::Action::Play:
       break;

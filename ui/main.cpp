@@ -10,7 +10,7 @@
 
 int OwlMain(int argc, char* argv[]) {
   const CommandLine line = ParseCommandLine(argc, argv);
-  if (line.action != CommandLine::Action::Play) return AnswerCommandLine(line, stdout, stderr);
+  if (line.action != CommandLine::Action::Play) return AnswerCommandLine(line);
   if (const std::string problem = DisplayProblem(); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;

@@ -1,12 +1,18 @@
 #include "platform/display_check.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QDir>
+#include <QLibraryInfo>
+#include <QString>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/qt/display_choice.h"
 
 namespace {
 
@@ -15,10 +21,30 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
-bool XServerAnswers(const std::string& display) {
+// Connects to the X server at `display`; on failure, what the server said when it answered and
+// refused (libxcb writes that reason to standard error itself, so it is caught here and said in
+// the program's one line instead).
+bool XServerAnswers(const std::string& display, std::string& refusal) {
+  int reason[2];
+  const bool caught = pipe2(reason, O_CLOEXEC | O_NONBLOCK) == 0;
+  const int savedError = caught ? dup(STDERR_FILENO) : -1;
+  if (savedError >= 0) dup2(reason[1], STDERR_FILENO);
   xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
   const bool answers = xcb_connection_has_error(connection) == 0;
   xcb_disconnect(connection);
+  if (savedError >= 0) dup2(savedError, STDERR_FILENO), close(savedError);
+  if (!caught) return answers;
+  close(reason[1]);
+  char text[256];
+  const ssize_t length = read(reason[0], text, sizeof text - 1);
+  close(reason[0]);
+  if (!answers && length > 0) {
+    refusal.assign(text, static_cast<std::size_t>(length));
+    while (!refusal.empty() && (refusal.back() == '\n' || refusal.back() == ' '))
+      refusal.pop_back();
+    for (char& c : refusal)
+      if (c == '\n') c = ' ';
+  }
   return answers;
 }
 
@@ -43,28 +69,38 @@ bool WaylandAnswers(const std::string& name) {
   return answers;
 }
 
+// Whether the toolkit's Wayland platform plugin is where the toolkit looks for its plugins.
+bool WaylandPluginInstalled() {
+  QStringList directories =
+      QString::fromStdString(Variable("QT_PLUGIN_PATH")).split(u':', Qt::SkipEmptyParts);
+  directories << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+  for (const QString& directory : directories)
+    if (QDir(directory).exists(QStringLiteral("platforms/libqwayland-generic.so"))) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string DisplayProblem() {
   // QT_QPA_PLATFORM may list several platforms and carry options: "xcb:option;wayland".
   const std::string requested = Variable("QT_QPA_PLATFORM");
-  const std::string platform = requested.substr(0, requested.find_first_of(":;"));
-  const bool wayland = platform.rfind("wayland", 0) == 0;
-  if (!platform.empty() && platform != "xcb" && !wayland) return {};
-
-  const std::string x = Variable("DISPLAY");
-  const std::string waylandName = Variable("WAYLAND_DISPLAY");
-  const std::string start = "brisol: no display could be opened: ";
-  if (wayland) {
-    if (WaylandAnswers(waylandName)) return {};
-    return start + "no Wayland compositor answers at WAYLAND_DISPLAY=\"" + waylandName + "\"";
+  DisplayFacts facts;
+  facts.requested = requested.substr(0, requested.find_first_of(":;"));
+  facts.x = Variable("DISPLAY");
+  facts.wayland = Variable("WAYLAND_DISPLAY");
+  const bool ours = facts.requested.empty() || facts.requested == "xcb" ||
+                    facts.requested.rfind("wayland", 0) == 0;
+  if (!ours) return {};
+  if (facts.requested.rfind("wayland", 0) != 0 && !facts.x.empty())
+    facts.xAnswers = XServerAnswers(facts.x, facts.xRefusal);
+  if (!facts.xAnswers) {
+    facts.waylandAnswers = WaylandAnswers(facts.wayland);
+    facts.waylandPlugin = facts.waylandAnswers && WaylandPluginInstalled();
   }
-  if (!x.empty() && XServerAnswers(x)) return {};
-  // Left to itself the toolkit may take a Wayland session instead.
-  if (platform.empty() && !waylandName.empty() && WaylandAnswers(waylandName)) return {};
-  if (!x.empty()) return start + "no X server answers at DISPLAY=\"" + x + "\"";
-  if (!waylandName.empty())
-    return start + "DISPLAY is not set and no Wayland compositor answers at WAYLAND_DISPLAY=\"" +
-           waylandName + "\"";
-  return start + "neither DISPLAY nor WAYLAND_DISPLAY is set";
+
+  const DisplayChoice choice = ChooseDisplay(facts);
+  if (!choice.problem.empty()) return choice.problem;
+  if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+  if (choice.noClientDecorations) setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 1);
+  return {};
 }

@@ -2,6 +2,7 @@
 #include "platform/windowing/driver.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
@@ -19,6 +20,7 @@
 #include "platform/qt/icon.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/menu_item_enabler.h"
+#include "platform/qt/message_box_window.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/motif_hints.h"
 #include "platform/qt/palette_image.h"
@@ -38,12 +40,14 @@ QColor QColorOf(DibColour colour) {
 }
 
 // The height of a one-line menu bar drawn inside a window, as the current style and font make
-// it: a bar holding one item is measured, which is the height every single-line bar has.
+// it: a bar holding one item is measured, which is the height every single-line bar has. A
+// window's layout gives its bar the height for the bar's width, which some styles ("Windows")
+// make a pixel more than the bar's own size hint.
 int MenuBarHeight() {
   QMenuBar bar;
   bar.setNativeMenuBar(false);
   bar.addAction(QStringLiteral("&Game"));
-  return bar.sizeHint().height();
+  return bar.heightForWidth(bar.sizeHint().width());
 }
 
 QMessageBox::Icon IconOf(unsigned type) {
@@ -87,7 +91,12 @@ class QtDriver final : public TDriver {
  public:
   bool StartToolkit() override {
     const bool start = !QApplication::instance();
-    if (start) toolkit_ = MakeQApplication("brisol");
+    if (start) {
+      toolkit_ = MakeQApplication("brisol");
+      // The desktop entry's name, which Wayland takes as the app id; on X the entry names the
+      // WM_CLASS that the name above gives ("brisol") as its StartupWMClass.
+      QGuiApplication::setDesktopFileName(QStringLiteral("org.brisol.Brisol"));
+    }
     // The run ends when the main window closes, not when the last window of any kind does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     return start;
@@ -176,6 +185,10 @@ class QtDriver final : public TDriver {
     addIcon(parts.bigIcon, QSize(32, 32));
     const int small = SystemMetric(SM_CXSMICON);
     addIcon(parts.smallIcon, QSize(small, SystemMetric(SM_CYSMICON)));
+    // Sizes drawn for the desktop's menus and panels, which the executable may carry as the files
+    // under :/icons/<id>/, take the place of scaled ones.
+    for (QDirIterator sizes(QStringLiteral(":/icons/%1").arg(parts.bigIcon.id)); sizes.hasNext();)
+      icon.addPixmap(QPixmap(sizes.next()));
     if (!icon.isNull()) frame->setWindowIcon(icon);
 
     // The menu bar always sits inside the frame, where the frame's size allows for it.
@@ -197,8 +210,10 @@ class QtDriver final : public TDriver {
   }
 
   void SetFrameClient(THandle frame, THandle client) override {
-    if (auto* main = qobject_cast<QMainWindow*>(WidgetOf(frame)))
-      main->setCentralWidget(WidgetOf(client));
+    auto* main = qobject_cast<QMainWindow*>(WidgetOf(frame));
+    if (!main) return;
+    main->setCentralWidget(WidgetOf(client));
+    KeepClientAtItsSize(*main);
   }
 
   int RunLoop() override { return RunMessageLoop(); }
@@ -214,11 +229,10 @@ class QtDriver final : public TDriver {
     QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     owner ? owner->window() : nullptr);
-    // With an owner only the owner's window is blocked; without one, every window is.
-    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    // A message box can be moved and closed; it has no other button and no sizing border.
-    KeepMotifHints(box, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
+    // A message box can be moved and closed; it has no other button and no sizing border. With
+    // an owner only the owner's window is blocked; without one, every window is.
+    HoldMessageBox(box, owner, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
     return box.exec() == QMessageBox::Yes ? IDYES : IDOK;
   }
 

@@ -1,6 +1,8 @@
 #include "platform/qt/fixed_frame.h"
 
 #include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
 #include <QObject>
 #include <QResizeEvent>
 #include <QWidget>
@@ -54,4 +56,11 @@ class FixedFrameKeeper : public QObject {
 
 void KeepFrameFixed(QWidget& frame, bool maximizable, bool minimizable) {
   frame.installEventFilter(new FixedFrameKeeper(frame, maximizable, minimizable));
+}
+
+void KeepClientAtItsSize(QMainWindow& frame) {
+  QWidget* client = frame.centralWidget();
+  if (!client || frame.minimumSize() != frame.maximumSize()) return;
+  frame.layout()->activate();
+  client->setFixedSize(client->size());
 }

@@ -10,3 +10,11 @@ class QWidget;
 // the fullscreen state, out of the maximized state unless `maximizable`, and out of the minimized
 // state unless `minimizable`.
 void KeepFrameFixed(QWidget& frame, bool maximizable, bool minimizable = true);
+
+class QMainWindow;
+
+// Keeps a fixed frame's client at the size the frame gives it now, in the frame's upper-left
+// corner under the menu bar: a window manager that forces a bigger size on the frame (a tiling
+// one, such as i3) shows the frame's own background beyond the client, in the window's colour,
+// and the client keeps the size its painting covers.
+void KeepClientAtItsSize(QMainWindow& frame);

@@ -2,6 +2,7 @@
 #include "platform/windowing/driver.h"
 
 #include "platform/win32/dialog_manager.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/element.h"
 #include "platform/win32/frame_parts.h"
 #include "platform/win32/message_loop.h"
@@ -78,12 +79,13 @@ class Win32Driver final : public TDriver {
 
   // The window layer clears what it asked to have cleared itself.
   void Invalidate(THandle element, const TRect* rect) override {
+    HWND hwnd = HwndOf(element);
     if (!rect) {
-      ::InvalidateRect(HwndOf(element), nullptr, FALSE);
+      ::InvalidateRect(hwnd, nullptr, FALSE);
       return;
     }
-    const RECT area{rect->left, rect->top, rect->right, rect->bottom};
-    ::InvalidateRect(HwndOf(element), &area, FALSE);
+    const RECT area = DeviceRect(hwnd, RECT{rect->left, rect->top, rect->right, rect->bottom});
+    ::InvalidateRect(hwnd, &area, FALSE);
   }
 
   bool SetCursor(THandle element, unsigned cursorId) override {
@@ -137,6 +139,8 @@ class Win32Driver final : public TDriver {
         DestroyAcceleratorTable(old);
       SetPropW(hwnd, kAcceleratorProperty, accelerators);
     }
+    // The frame is finished: it gets its size for the screen's resolution before its client.
+    if (const ElementData* data = DataOf(hwnd)) FitFrameToScale(hwnd, data->width, data->height);
   }
 
   void SetFrameClient(THandle frame, THandle client) override {

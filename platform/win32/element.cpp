@@ -1,5 +1,6 @@
 #include "platform/win32/element.h"
 
+#include "platform/win32/dpi.h"
 #include "platform/win32/message_loop.h"
 
 namespace {
@@ -115,6 +116,10 @@ bool FrameMessage(ElementData& data, HWND hwnd, UINT message, WPARAM wParam, LPA
       UpdatePopup(*data.events, reinterpret_cast<HMENU>(wParam));
       result = 0;
       return true;
+    case WM_DPICHANGED:
+      FollowDpiChange(hwnd, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      result = 0;
+      return true;
     case WM_CLOSE:
       // Closing hides the frame; the main window's closing ends the run, and the application
       // destroys it afterwards.
@@ -129,6 +134,7 @@ bool FrameMessage(ElementData& data, HWND hwnd, UINT message, WPARAM wParam, LPA
 // The element is gone: its system objects go with it.
 void Release(HWND hwnd, ElementData* data) {
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  ForgetScale(hwnd);
   RemovePropW(hwnd, kCursorProperty);
   if (auto* accelerators = static_cast<HACCEL>(RemovePropW(hwnd, kAcceleratorProperty)))
     DestroyAcceleratorTable(accelerators);
@@ -158,15 +164,17 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_PAINT: {
       PAINTSTRUCT paint{};
       HDC dc = BeginPaint(hwnd, &paint);
-      events.Paint(SurfaceOf(dc), TRect(paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right,
-                                        paint.rcPaint.bottom));
+      const RECT area = ScaleDrawing(dc, WindowScale(hwnd), paint.rcPaint);
+      events.Paint(SurfaceOf(dc), TRect(area.left, area.top, area.right, area.bottom));
       EndPaint(hwnd, &paint);
       return 0;
     }
-    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
       if (data->takesKeys) SetFocus(hwnd);
-      events.MouseDown(TPoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      const POINT at = LogicalPoint(hwnd, lParam);
+      events.MouseDown(TPoint{at.x, at.y});
       return 0;
+    }
     case WM_KEYDOWN:
       if (data->takesKeys && events.Key(KeyOf(wParam))) return 0;
       break;
@@ -200,7 +208,9 @@ ElementData* DataOf(HWND hwnd) {
 
 HWND CreateElementWindow(const TElementSpec& spec, TElementEvents& events) {
   HWND parent = HwndOf(spec.parent);
-  auto* data = new ElementData{&events, spec.kind == TElementSpec::Kind::Frame, spec.takesKeys};
+  auto* data = new ElementData{&events,        spec.kind == TElementSpec::Kind::Frame,
+                               spec.takesKeys, nullptr,
+                               spec.width,     spec.height};
   DWORD style = 0;
   int x = CW_USEDEFAULT;
   int w = spec.width > 0 ? spec.width : CW_USEDEFAULT;

@@ -11,6 +11,8 @@ struct ElementData {
   bool frame = false;
   bool takesKeys = false;
   HWND client = nullptr;  // a frame's client, which fills its client area
+  int width = 0;          // the outer size the program asked for, 0 for the system's
+  int height = 0;
 };
 
 // The element's data, null for a window of another class.

@@ -1,36 +1,55 @@
 #pragma once
-// Windows' own headers, for the driver's sources, which include the driver interface and no API
-// header beyond its plain types: the system's names (GetSystemMetrics, MessageBox, FindResource
-// ...) are the system's here. The system constants windef.h defines come again in the system's
-// headers with the same values, and inside them the second definition passes without a warning.
+// Windows' own headers, for the driver's and the system services' sources, after the API's
+// windef.h. Those sources include no API header that declares a name of the system's
+// (GetSystemMetrics, MessageBox, FindResource ...), so the names here are the system's own.
 
 #include "platform/windef.h"
+
+// windows.h makes the cursor and resource-type ids resource-name pointers, the raster operation
+// a DWORD and FVIRTKEY its TRUE; the driver takes them as the numbers windef.h gives. Those are
+// put aside while the system's headers are read, so that they define theirs without meeting
+// ours, and are given back after them. Every other constant the system defines exactly as
+// windef.h does.
+#pragma push_macro("IDC_ARROW")
+#pragma push_macro("IDC_WAIT")
+#pragma push_macro("RT_BITMAP")
+#pragma push_macro("RT_ICON")
+#pragma push_macro("RT_MENU")
+#pragma push_macro("RT_DIALOG")
+#pragma push_macro("RT_STRING")
+#pragma push_macro("RT_ACCELERATOR")
+#pragma push_macro("RT_GROUP_ICON")
+#pragma push_macro("RT_VERSION")
+#pragma push_macro("SRCCOPY")
+#pragma push_macro("FVIRTKEY")
+#undef IDC_ARROW
+#undef IDC_WAIT
+#undef RT_BITMAP
+#undef RT_ICON
+#undef RT_MENU
+#undef RT_DIALOG
+#undef RT_STRING
+#undef RT_ACCELERATOR
+#undef RT_GROUP_ICON
+#undef RT_VERSION
+#undef SRCCOPY
+#undef FVIRTKEY
 
 #include <windows.h>
 #include <windowsx.h>
 
-// windows.h makes the cursor and resource type numbers resource-name pointers; the API's
-// functions take them as the numbers windef.h gives.
-#undef IDC_ARROW
-#define IDC_ARROW 32512
-#undef IDC_WAIT
-#define IDC_WAIT 32514
-#undef RT_BITMAP
-#define RT_BITMAP 2
-#undef RT_ICON
-#define RT_ICON 3
-#undef RT_MENU
-#define RT_MENU 4
-#undef RT_DIALOG
-#define RT_DIALOG 5
-#undef RT_STRING
-#define RT_STRING 6
-#undef RT_ACCELERATOR
-#define RT_ACCELERATOR 9
-#undef RT_GROUP_ICON
-#define RT_GROUP_ICON 14
-#undef RT_VERSION
-#define RT_VERSION 16
+#pragma pop_macro("IDC_ARROW")
+#pragma pop_macro("IDC_WAIT")
+#pragma pop_macro("RT_BITMAP")
+#pragma pop_macro("RT_ICON")
+#pragma pop_macro("RT_MENU")
+#pragma pop_macro("RT_DIALOG")
+#pragma pop_macro("RT_STRING")
+#pragma pop_macro("RT_ACCELERATOR")
+#pragma pop_macro("RT_GROUP_ICON")
+#pragma pop_macro("RT_VERSION")
+#pragma pop_macro("SRCCOPY")
+#pragma pop_macro("FVIRTKEY")
 
 #include <string>
 #include <string_view>

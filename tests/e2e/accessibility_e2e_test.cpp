@@ -354,33 +354,42 @@ TEST_F(AccessibleGame, LevelsAreRadioItemsAndTheBoardGetsTheKeysBackFromTheMenuB
   ASSERT_NO_FATAL_FAILURE(StartOnBus());
   ASSERT_TRUE(WaitForFocusedCell("column 4, row 4: green ring"));
 
-  Keys("alt+g");
-  ASSERT_TRUE(WaitForEvent("focus:", "menu item", [](auto& n) { return n == "New"; }))
-      << "no Game menu";
-  std::vector<Accessible> levels;
-  ASSERT_TRUE(client_->WaitFor(
-      [&] {
-        return (levels = AtspiClient::FindAll(application_.get(), "radio button")).size() == 3;
-      },
-      5s));
+  // The Game menu, down to Intermediate. Without a window manager a popup may close as soon
+  // as it opens (the focus moving between the X windows); it is opened again then.
   std::vector<std::string> read;
-  for (const Accessible& level : levels)
-    read.push_back(AtspiClient::Name(level.get()) +
-                   (AtspiClient::HasState(level.get(), "checked") ? " checked" : ""));
+  bool reached = false;
+  for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
+    Keys("alt+g");
+    if (!WaitForEvent(
+            "focus:", "menu item", [](auto& n) { return n == "New"; }, 5s)) {
+      Keys("Escape Escape");
+      continue;
+    }
+    if (read.empty()) {
+      for (const Accessible& level : AtspiClient::FindAll(application_.get(), "radio button"))
+        read.push_back(AtspiClient::Name(level.get()) +
+                       (AtspiClient::HasState(level.get(), "checked") ? " checked" : ""));
+      EXPECT_EQ(NamesOf(application_.get(), "menu item"),
+                (std::vector<std::string>{"Game", "New", "Statistics...", "Exit", "Help",
+                                          "How To Play", "About..."}));
+    }
+    // The keys a person reads the menu with reach the levels.
+    Keys("Down Down");
+    reached = WaitForEvent(
+                  "focus:", "radio button", [](auto& n) { return n == "Intermediate"; }, 3s)
+                  .has_value();
+    if (!reached) Keys("Escape Escape");
+  }
+  EXPECT_TRUE(reached) << "the keys did not reach the levels";
   EXPECT_EQ(read, (std::vector<std::string>{"Beginner", "Intermediate", "Expert checked"}));
-  EXPECT_EQ(NamesOf(application_.get(), "menu item"),
-            (std::vector<std::string>{"Game", "New", "Statistics...", "Exit", "Help", "How To Play",
-                                      "About..."}));
-  // The keys a person reads the menu with reach the levels.
-  Keys("Down Down");
-  EXPECT_TRUE(WaitForEvent("focus:", "radio button", [](auto& n) { return n == "Intermediate"; }));
 
+  // Escape, Alt+G, Escape, Escape: the menu bar has had the keyboard twice and closes.
   Keys("Escape alt+g");
   EXPECT_TRUE(WaitForEvent("focus:", "menu item", [](auto& n) { return n == "New"; }));
   Keys("Escape Escape");
   ASSERT_TRUE(PollUntil([&] { return OtherWindows().empty(); }, 10s)) << "the menu stayed open";
-  Keys("Down");
-  EXPECT_TRUE(WaitForFocusedCell("column 4, row 5: empty")) << "the board lost the keys";
+  Keys("ctrl+Home");
+  EXPECT_TRUE(WaitForFocusedCell("column 1, row 1: empty")) << "the board lost the keys";
 }
 
 }  // namespace

@@ -187,3 +187,10 @@ bool AtspiClient::DoAction(AtspiAccessible* accessible, const std::string& actio
   g_object_unref(iface);
   return done;
 }
+
+void AtspiClient::StartAction(AtspiAccessible* accessible, const std::string& action) {
+  // The library's defaults: 800 ms a call, 15 s for the first calls to a program.
+  atspi_set_timeout(200, 200);
+  DoAction(accessible, action);
+  atspi_set_timeout(800, 15000);
+}

@@ -67,6 +67,9 @@ class AtspiClient {
   static Accessible CellAt(AtspiAccessible* table, int row, int column);
   // Runs the action named `action`; false when the object has none of that name.
   static bool DoAction(AtspiAccessible* accessible, const std::string& action);
+  // Starts the action named `action` and waits a moment at most for its answer: an action that
+  // opens a modal dialog answers only once the dialog has closed.
+  static void StartAction(AtspiAccessible* accessible, const std::string& action);
 
  private:
   std::vector<BusEvent> events_;

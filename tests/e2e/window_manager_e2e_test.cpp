@@ -1,12 +1,14 @@
-// The real brisol executable under a real window manager (openbox) on a private Xvfb: what each
-// window asks the window manager for, requests from outside that would resize the frame, the
-// dialogs' places, the cursor while a result box waits, and clicks on the frame behind a dialog.
+// The real brisol executable under real window managers (openbox, xfwm4, IceWM) on a private
+// Xvfb: what each window asks the window manager for, requests from outside that would resize
+// the frame or a result box, the dialogs' places, the boxes' captions, the cursor while a result
+// box waits, and clicks on the frame behind a dialog.
 // The screen is read from the server's screen memory, the cursor through XFixes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
 #include "dialog_units.h"
@@ -67,6 +69,52 @@ int ButtonsAtTheRightOfTheCaption(const Screenshot& shot, const std::string& win
     }
   }
   return buttons;
+}
+
+// The width of the widest run of ink in a window's caption (the window manager's frame above
+// `window`), which is its title: ink is what stands out from the colour most of its row has,
+// and runs closer than four blank columns are one (the letters of a word), apart from the icon
+// and the buttons. A title cut short ("Briso", "Br...") is narrower than the whole one.
+int CaptionTitleWidth(const Screenshot& shot, const std::string& window) {
+  const std::optional<WindowGeometry> inner = GeometryOf(window);
+  if (!inner) return -1;
+  const FrameExtents e = FrameExtentsOf(window);
+  const int top = inner->y - e.top + 2, bottom = inner->y - 2;
+  const int left = inner->x - e.left, right = inner->x + inner->width + e.right;
+  std::vector<bool> ink(right - left, false);
+  for (int y = top; y < bottom; ++y) {
+    std::vector<std::pair<int, Rgb>> counts;
+    for (int x = left; x < right; ++x) {
+      const Rgb p = shot.At(x, y);
+      auto it = std::find_if(counts.begin(), counts.end(), [&](auto& c) { return c.second == p; });
+      if (it == counts.end())
+        counts.push_back({1, p});
+      else
+        ++it->first;
+    }
+    const Rgb background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                             return a.first < b.first;
+                           })->second;
+    for (int x = left; x < right; ++x) {
+      const Rgb p = shot.At(x, y);
+      if (std::abs(p.r - background.r) + std::abs(p.g - background.g) +
+              std::abs(p.b - background.b) >
+          120)
+        ink[x - left] = true;
+    }
+  }
+  int widest = 0, start = -1, blank = 0;
+  for (int x = 0; x <= static_cast<int>(ink.size()); ++x) {
+    const bool on = x < static_cast<int>(ink.size()) && ink[x];
+    if (on) {
+      if (start < 0) start = x;
+      blank = 0;
+    } else if (start >= 0 && ++blank >= 4) {
+      widest = std::max(widest, x - blank + 1 - start);
+      start = -1;
+    }
+  }
+  return widest;
 }
 
 class WindowManagerEndToEnd : public GameEndToEnd {
@@ -164,8 +212,38 @@ class WindowManagerEndToEnd : public GameEndToEnd {
     EXPECT_TRUE(WaitForOnlyTheMainWindow()) << close << " did not close " << name;
   }
 
+  // Plays the person's moves by clicks, in even columns and never five in a column, so the
+  // computer wins or the board fills; the result box, once one shows. The pointer stays where
+  // the person clicked, over the board, while the computer thinks and its box comes up.
+  std::optional<std::string> PlayUntilAResultBox() {
+    std::optional<std::string> resultBox;
+    for (int column : {0, 2, 4, 6}) {
+      for (int row : {0, 1, 3, 4, 6, 7}) {
+        const int cell = column * 8 + row;
+        const std::string board = ReadBoard("board");
+        if (board[cell] != ' ') continue;
+        const auto rings = std::count(board.begin(), board.end(), 'W');
+        const auto [x, y] = CellPoint(cell);
+        if (!RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                        " click 1"))
+          return std::nullopt;
+        PollUntil(
+            [&] {
+              const std::vector<std::string> others = OtherWindows();
+              if (!others.empty()) resultBox = others.front();
+              const std::string now = ReadBoard("board");
+              return resultBox || std::count(now.begin(), now.end(), 'W') > rings;
+            },
+            15s);
+        if (resultBox) return resultBox;
+      }
+    }
+    return std::nullopt;
+  }
+
   void CheckHintsAndDialogPlaces();
   void CheckRequestsChangeNothing();
+  void CheckResultBoxHeld();
 
   static WindowManager* windowManager_;
 };
@@ -185,6 +263,12 @@ class Xfwm4EndToEnd : public WindowManagerEndToEnd {
   static void SetUpTestSuite() {
     StartWindowManager({"/usr/bin/dbus-run-session", "/usr/bin/xfwm4", "--compositor=off"});
   }
+};
+
+// IceWM: its Alt+F11 makes the active window fullscreen.
+class IcewmEndToEnd : public WindowManagerEndToEnd {
+ protected:
+  static void SetUpTestSuite() { StartWindowManager({"/usr/bin/icewm"}); }
 };
 
 void WindowManagerEndToEnd::CheckHintsAndDialogPlaces() {
@@ -248,12 +332,80 @@ void WindowManagerEndToEnd::CheckRequestsChangeNothing() {
   }
 }
 
+// A result box is held to its style as the frame is: requests to make it fullscreen (IceWM's
+// and xfwm4's Alt+F11 among them) or maximized, or to minimize it (which would hide the blocked
+// frame with it), leave the box at its size and both windows on the screen in the normal state.
+// (Where the box stands afterwards is the window manager's: KWin and IceWM leave it in the
+// corner their fullscreen state put it in.) And it is wide enough for its caption: its caption's
+// title is as wide on the screen as the frame's, which shows the same "Brisol" whole.
+void WindowManagerEndToEnd::CheckResultBoxHeld() {
+  ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
+  const std::optional<std::string> box = PlayUntilAResultBox();
+  ASSERT_TRUE(box) << "the game did not end";
+  EXPECT_EQ(NameOf(*box), "Brisol");
+  RunCommand("xdotool mousemove 639 479");
+  ASSERT_TRUE(PollUntil([&] { return FrameExtentsOf(*box).top > 0; }, 5s)) << "no caption";
+  // The window manager places a box a moment after it shows.
+  std::this_thread::sleep_for(300ms);
+  const std::optional<Screenshot> shot = Shot("result-box");
+  ASSERT_TRUE(shot);
+  const int title = CaptionTitleWidth(*shot, *box);
+  EXPECT_GT(title, 20);
+  EXPECT_NEAR(title, CaptionTitleWidth(*shot, window_), 1) << "the box's caption is cut";
+  const std::optional<WindowGeometry> size = GeometryOf(*box);
+  ASSERT_TRUE(size);
+
+  const std::array<std::string, 4> requests = {
+      "wmctrl -i -r " + *box + " -b add,fullscreen",
+      "wmctrl -i -r " + *box + " -b add,maximized_vert,maximized_horz",
+      "xdotool windowminimize " + *box,
+      "xdotool windowfocus --sync " + *box + " key alt+F11",
+  };
+  for (const std::string& request : requests) {
+    SCOPED_TRACE(request);
+    ASSERT_TRUE(RunCommand(request));
+    std::this_thread::sleep_for(500ms);
+    std::string state;
+    const bool held = PollUntil(
+        [&] {
+          state = PropertyOf(*box, "_NET_WM_STATE") + " " + PropertyOf(window_, "_NET_WM_STATE");
+          const std::vector<std::string> shown = VisibleWindowsOf(game_->Pid());
+          const auto visible = [&](const std::string& w) {
+            return std::find(shown.begin(), shown.end(), w) != shown.end();
+          };
+          const std::optional<WindowGeometry> now = GeometryOf(*box);
+          return visible(*box) && visible(window_) &&
+                 state.find("FULLSCREEN") == std::string::npos &&
+                 state.find("MAXIMIZED") == std::string::npos &&
+                 state.find("HIDDEN") == std::string::npos && now && now->width == size->width &&
+                 now->height == size->height;
+        },
+        5s);
+    EXPECT_TRUE(held) << "state " << state;
+  }
+  Shot("result-box-held");
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + *box + " key Return"));
+  EXPECT_TRUE(WaitForOnlyTheMainWindow());
+}
+
 TEST_F(OpenboxEndToEnd, EachWindowAsksForItsButtonsAndDialogsStandAtTheirPlaces) {
   CheckHintsAndDialogPlaces();
 }
 
 TEST_F(OpenboxEndToEnd, FullscreenMaximizeAndResizeRequestsChangeNothing) {
   CheckRequestsChangeNothing();
+}
+
+TEST_F(OpenboxEndToEnd, AResultBoxIsHeldToItsStyleAndWideEnoughForItsCaption) {
+  CheckResultBoxHeld();
+}
+
+TEST_F(Xfwm4EndToEnd, AResultBoxIsHeldToItsStyleAndWideEnoughForItsCaption) {
+  CheckResultBoxHeld();
+}
+
+TEST_F(IcewmEndToEnd, AResultBoxIsHeldToItsStyleAndWideEnoughForItsCaption) {
+  CheckResultBoxHeld();
 }
 
 TEST_F(Xfwm4EndToEnd, EachWindowAsksForItsButtonsAndDialogsStandAtTheirPlaces) {
@@ -295,32 +447,7 @@ TEST_F(OpenboxEndToEnd, ArrowOverTheFrameWhileAResultBoxWaits) {
   const std::optional<CursorImage> arrow = CurrentCursor();
   ASSERT_TRUE(arrow) << "XFixes gave no cursor";
 
-  // The person's moves: even columns, never five in a column, so the computer wins or the board
-  // fills.
-  std::optional<std::string> resultBox;
-  for (int column : {0, 2, 4, 6}) {
-    for (int row : {0, 1, 3, 4, 6, 7}) {
-      const int cell = column * 8 + row;
-      const std::string board = ReadBoard("board");
-      if (board[cell] != ' ') continue;
-      const auto rings = std::count(board.begin(), board.end(), 'W');
-      // The pointer stays where the person clicked, over the board, while the computer thinks
-      // and its box comes up.
-      const auto [x, y] = CellPoint(cell);
-      ASSERT_TRUE(RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-                             " click 1"));
-      PollUntil(
-          [&] {
-            const std::vector<std::string> others = OtherWindows();
-            if (!others.empty()) resultBox = others.front();
-            const std::string now = ReadBoard("board");
-            return resultBox || std::count(now.begin(), now.end(), 'W') > rings;
-          },
-          15s);
-      if (resultBox) break;
-    }
-    if (resultBox) break;
-  }
+  const std::optional<std::string> resultBox = PlayUntilAResultBox();
   ASSERT_TRUE(resultBox) << "the game did not end";
   EXPECT_NE(IniValue(ProfileFile(), "Statistics", "IWon"), "") << "not the computer's win";
 

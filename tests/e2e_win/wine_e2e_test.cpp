@@ -249,8 +249,10 @@ TEST_F(BrisolUnderWine, ArrowKeysMoveTheFocusCellAndSpaceOrReturnPlayIt) {
       },
       15s);
   ASSERT_EQ(focused.size(), 64u);
-  for (int cell = 0; cell < 64; ++cell)
-    if (cell != 19) EXPECT_EQ(focused[cell], opening[cell]) << "cell " << cell << " changed";
+  for (int cell = 0; cell < 64; ++cell) {
+    if (cell == 19) continue;
+    EXPECT_EQ(focused[cell], opening[cell]) << "cell " << cell << " changed";
+  }
   std::vector<Rgb> inks;
   for (int y = 0; y < kCell; ++y)
     for (int x = 0; x < kCell; ++x) {

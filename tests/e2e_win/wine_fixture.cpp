@@ -17,11 +17,6 @@ constexpr Rgb kGreen{0, 255, 0};
 // Where the pointer rests between clicks: away from where the window and its menus go.
 const std::string kPointerRest = "mousemove 639 479";
 
-std::string WineEnvironment() {
-  return std::string("WINEPREFIX=") + BRISOL_E2E_WINEPREFIX +
-         " WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='";
-}
-
 bool Dark(const Rgb& p) {
   return p.r < 96 && p.g < 96 && p.b < 96;
 }
@@ -93,21 +88,31 @@ void WineEndToEnd::TearDown() {
     std::filesystem::remove_all(runDir_);
 }
 
+std::vector<std::string> WineEndToEnd::WineVariables() const {
+  return {"WINEPREFIX=" + prefix_.string(), "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
+}
+
+std::string WineEndToEnd::WineEnvironment() const {
+  std::string environment;
+  for (const std::string& variable : WineVariables()) {
+    const std::size_t equals = variable.find('=');
+    environment += variable.substr(0, equals + 1) + "'" + variable.substr(equals + 1) + "' ";
+  }
+  return environment;
+}
+
 std::filesystem::path WineEndToEnd::ProfileFile() const {
   const char* user = std::getenv("USER");
   std::string name = user && *user ? user : "";
   if (name.empty()) name = RunCommand("id -un").value_or("");
   while (!name.empty() && name.back() == '\n') name.pop_back();
-  return std::filesystem::path(BRISOL_E2E_WINEPREFIX) / "drive_c" / "users" / name / "AppData" /
-         "Roaming" / "BRISOL.INI";
+  return prefix_ / "drive_c" / "users" / name / "AppData" / "Roaming" / "BRISOL.INI";
 }
 
-void WineEndToEnd::Start() {
-  game_ = std::make_unique<ChildProcess>(
-      BRISOL_WINE,
-      std::vector<std::string>{std::string("WINEPREFIX=") + BRISOL_E2E_WINEPREFIX, "WINEDEBUG=-all",
-                               "WINEDLLOVERRIDES=mscoree,mshtml="},
-      std::vector<std::string>{BRISOL_EXE});
+void WineEndToEnd::Start(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{BRISOL_EXE};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  game_ = std::make_unique<ChildProcess>(BRISOL_WINE, WineVariables(), command);
   const std::optional<NamedWindow> shown = WaitForWindowOf(game_->Pid(), "Brisol", 30s);
   ASSERT_TRUE(shown) << "no window titled Brisol appeared";
   window_ = shown->id;
@@ -145,16 +150,14 @@ std::optional<Screenshot> WineEndToEnd::ShotOf(const std::string& window,
 std::string WineEndToEnd::ReadBoard(const std::string& label) {
   const std::optional<Screenshot> shot = Shot(label);
   if (!shot) return "no screenshot";
-  // The border is as wide at the bottom as at the sides.
-  const int border = (geometry_.width - kBoardSide) / 2;
-  const int left = geometry_.x + border;
-  const int top = geometry_.y + geometry_.height - border - kBoardSide;
+  const Area area = BoardArea();
+  const int cell = kCell * scale_;
   std::string board(64, ' ');
-  for (int cell = 0; cell < 64; ++cell) {
-    const int x = left + cell / 8 * kCell;
-    const int y = top + cell % 8 * kCell;
-    if (shot->At(x + 12, y + 12) == kRed) board[cell] = 'B';
-    if (shot->At(x + 5, y + 12) == kGreen) board[cell] = 'W';
+  for (int i = 0; i < 64; ++i) {
+    const int x = area.x + i / 8 * cell;
+    const int y = area.y + i % 8 * cell;
+    if (shot->At(x + 12 * scale_, y + 12 * scale_) == kRed) board[i] = 'B';
+    if (shot->At(x + 5 * scale_, y + 12 * scale_) == kGreen) board[i] = 'W';
   }
   return board;
 }
@@ -166,10 +169,17 @@ std::string WineEndToEnd::WaitForBoard(const std::function<bool(const std::strin
   return board;
 }
 
+Area WineEndToEnd::BoardArea() const {
+  // The border is as wide at the bottom as at the sides.
+  const int side = kBoardSide * scale_;
+  const int border = (geometry_.width - side) / 2;
+  return {geometry_.x + border, geometry_.y + geometry_.height - border - side, side, side};
+}
+
 void WineEndToEnd::ClickCell(int cell) {
-  const int border = (geometry_.width - kBoardSide) / 2;
-  const int x = geometry_.x + border + cell / 8 * kCell + 12;
-  const int y = geometry_.y + geometry_.height - border - kBoardSide + cell % 8 * kCell + 12;
+  const Area area = BoardArea();
+  const int x = area.x + (cell / 8 * kCell + 12) * scale_;
+  const int y = area.y + (cell % 8 * kCell + 12) * scale_;
   ASSERT_TRUE(RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
                          " click 1 " + kPointerRest));
 }

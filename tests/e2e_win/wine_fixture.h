@@ -39,10 +39,14 @@ class WineEndToEnd : public ::testing::Test {
 
   // Where the game keeps BRISOL.INI: %APPDATA% of the prefix's user.
   std::filesystem::path ProfileFile() const;
+  // The environment every Wine program of the case runs with, as an env(1) list.
+  std::vector<std::string> WineVariables() const;
+  // The same as a prefix of a shell command.
+  std::string WineEnvironment() const;
 
-  // Starts brisol.exe under Wine and waits for its window titled "Brisol" to show the opening
-  // ring.
-  void Start();
+  // Starts brisol.exe under Wine with `arguments` and waits for its window titled "Brisol" to
+  // show the opening ring.
+  void Start(const std::vector<std::string>& arguments = {});
 
   // The whole screen as its memory holds it, kept in the run's screenshots under `label`.
   std::optional<Screenshot> Shot(const std::string& label);
@@ -57,6 +61,9 @@ class WineEndToEnd : public ::testing::Test {
   std::string WaitForBoard(const std::function<bool(const std::string&)>& wanted,
                            const std::string& label);
 
+  // Where the board lies on the screen: the frame's client area, inside its border, under its
+  // caption and menu bar.
+  Area BoardArea() const;
   void ClickCell(int cell);
   void Keys(const std::string& keys);
 
@@ -64,6 +71,11 @@ class WineEndToEnd : public ::testing::Test {
   std::vector<std::string> OtherWindows();
   std::optional<std::string> WaitForOtherWindow(const std::string& name = "");
   bool WaitForNoOtherWindow();
+
+  // The case's Wine prefix, and the factor the game draws its board at in it (set before
+  // SetUp runs).
+  std::filesystem::path prefix_ = BRISOL_E2E_WINEPREFIX;
+  int scale_ = 1;
 
   std::unique_ptr<ChildProcess> game_;
   std::string window_;

@@ -1,40 +1,22 @@
 // The desktop files as a desktop and a software centre take them, and the Debian package's
 // files where Debian puts them, checked with the distribution's own tools. The icons are
-// checked in the build tree, or in the unpacked package when BRISOL_PACKAGE_ROOT names it.
+// checked in the build tree, or in the package when BRISOL_PACKAGE_ROOT names it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
+#include <QSet>
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "package_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Root() {
-  const char* root = std::getenv("BRISOL_PACKAGE_ROOT");
-  return root ? root : "";
-}
-
-fs::path IconFile(int size) {
-  const std::string dir = std::to_string(size) + "x" + std::to_string(size);
-  if (!Root().empty())
-    return Root() / "usr/share/icons/hicolor" / dir / "apps/org.brisol.Brisol.png";
-  return fs::path(BRISOL_BUILT_ICONS) / dir / "org.brisol.Brisol.png";
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct CommandResult {
   int status = -1;
@@ -53,11 +35,15 @@ CommandResult RunShell(const std::string& command) {
   return result;
 }
 
+QImage ReadIcon(int size) {
+  return QImage(QString::fromStdString(IconFile(size).string()));
+}
+
 TEST(Icons, TheLargerOnesEnlargeEachPixelOfThe32x32IconToAWholeSquare) {
-  const QImage small(QString::fromStdString(IconFile(32).string()));
+  const QImage small = ReadIcon(32);
   ASSERT_EQ(small.size(), QSize(32, 32)) << IconFile(32);
   for (const int size : {64, 128, 256}) {
-    const QImage large(QString::fromStdString(IconFile(size).string()));
+    const QImage large = ReadIcon(size);
     ASSERT_EQ(large.size(), QSize(size, size)) << IconFile(size);
     const int factor = size / 32;
     int wrong = 0;
@@ -68,65 +54,162 @@ TEST(Icons, TheLargerOnesEnlargeEachPixelOfThe32x32IconToAWholeSquare) {
   }
 }
 
+// The sizes of menus, panels and the icon theme's required 48x48 are each the picture drawn
+// for that size, in the four colours of the program's icon: any scaling would blur it into
+// more colours or move its pixels.
+TEST(Icons, EachSmallSizeIsTheFourColourPictureDrawnForIt) {
+  const QRgb black = qRgb(0, 0, 0), darkGrey = qRgb(128, 128, 128);
+  const QRgb yellow = qRgb(255, 255, 0), red = qRgb(255, 0, 0);
+  const struct {
+    int size;
+    const char* picture;  // in the source tree
+  } icons[] = {{16, "res/linux/icon16.txt"},
+               {22, "res/linux/icon22.txt"},
+               {24, "res/linux/icon24.txt"},
+               {32, "res/icon.txt"},
+               {48, "res/linux/icon48.txt"}};
+  for (const auto& icon : icons) {
+    SCOPED_TRACE(IconFile(icon.size));
+    const QImage image = ReadIcon(icon.size);
+    ASSERT_EQ(image.size(), QSize(icon.size, icon.size));
+    QSet<QRgb> colours;
+    for (int y = 0; y < icon.size; ++y)
+      for (int x = 0; x < icon.size; ++x) colours.insert(image.pixel(x, y));
+    EXPECT_EQ(colours, QSet<QRgb>({black, darkGrey, yellow, red}));
+
+    std::istringstream picture(ReadFile(fs::path(BRISOL_SOURCE_DIR) / icon.picture));
+    int y = 0, wrong = 0;
+    for (std::string row; std::getline(picture, row); ++y) {
+      ASSERT_EQ(row.size(), static_cast<std::size_t>(icon.size)) << icon.picture;
+      for (int x = 0; x < icon.size; ++x) {
+        const char letter = row[static_cast<std::size_t>(x)];
+        const QRgb drawn = letter == 'K'   ? black
+                           : letter == 'D' ? darkGrey
+                           : letter == 'Y' ? yellow
+                                           : red;
+        if (y < icon.size && image.pixel(x, y) != drawn) ++wrong;
+      }
+    }
+    EXPECT_EQ(y, icon.size) << icon.picture;
+    EXPECT_EQ(wrong, 0) << "pixels that differ from " << icon.picture;
+  }
+}
+
 class Package : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(Root().empty()) << "BRISOL_PACKAGE_ROOT names no unpacked package";
+    ASSERT_FALSE(PackageRoot().empty()) << "BRISOL_PACKAGE_ROOT names no package";
+  }
+
+  // Every file of the package (not its directories), relative to the root: the unpacked
+  // tree's, or what dpkg lists of the installed package.
+  static std::vector<std::string> Files() {
+    std::vector<std::string> files;
+    if (PackageRoot() == "/") {
+      std::istringstream listed(RunShell("dpkg-query -L brisol").output);
+      for (std::string path; std::getline(listed, path);)
+        if (fs::is_regular_file(path) || fs::is_symlink(path)) files.push_back(path.substr(1));
+    } else {
+      for (const fs::directory_entry& entry : fs::recursive_directory_iterator(PackageRoot()))
+        if (!entry.is_directory())
+          files.push_back(fs::relative(entry.path(), PackageRoot()).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
   }
 };
 
 TEST_F(Package, HoldsTheFilesWhereDebianPutsThem) {
-  for (const char* file :
-       {"usr/games/brisol", "usr/share/applications/org.brisol.Brisol.desktop",
-        "usr/share/metainfo/org.brisol.Brisol.metainfo.xml", "usr/share/man/man6/brisol.6.gz",
-        "usr/share/doc/brisol/copyright", "usr/share/doc/brisol/changelog.Debian.gz"})
-    EXPECT_TRUE(fs::is_regular_file(Root() / file)) << file;
-  EXPECT_EQ(access((Root() / "usr/games/brisol").c_str(), X_OK), 0);
-  EXPECT_FALSE(fs::exists(Root() / "usr/bin")) << "a game belongs in /usr/games";
+  const std::vector<std::string> files = Files();
+  std::vector<std::string> expected = {"usr/games/brisol",
+                                       "usr/share/applications/org.brisol.Brisol.desktop",
+                                       "usr/share/doc/brisol/README.md.gz",
+                                       "usr/share/doc/brisol/changelog.gz",
+                                       "usr/share/doc/brisol/copyright",
+                                       "usr/share/man/man6/brisol.6.gz",
+                                       "usr/share/metainfo/org.brisol.Brisol.metainfo.xml"};
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    expected.push_back("usr/share/icons/hicolor/" + std::to_string(size) + "x" +
+                       std::to_string(size) + "/apps/org.brisol.Brisol.png");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files, expected);
+  EXPECT_EQ(access((PackageRoot() / "usr/games/brisol").c_str(), X_OK), 0);
 }
 
 TEST_F(Package, TheDesktopEntryValidatesAndStartsTheInstalledExecutable) {
-  const fs::path entry = Root() / "usr/share/applications/org.brisol.Brisol.desktop";
-  const CommandResult check = RunShell("desktop-file-validate '" + entry.string() + "'");
+  const CommandResult check = RunShell("desktop-file-validate '" + DesktopEntry().string() + "'");
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_EQ(check.output, "");
-  EXPECT_NE(ReadFile(entry).find("\nExec=/usr/games/brisol\n"), std::string::npos)
-      << ReadFile(entry);
+  EXPECT_EQ(DesktopEntryValue("Exec"), "/usr/games/brisol");
+  EXPECT_EQ(DesktopEntryValue("Icon"), "org.brisol.Brisol");
 }
 
-TEST_F(Package, TheMetainfoValidatesWithoutWarnings) {
-  const fs::path metainfo = Root() / "usr/share/metainfo/org.brisol.Brisol.metainfo.xml";
-  // The screenshot lives on the web; this machine may not reach it.
+// The metainfo names no address the project does not own: no screenshot on the web, no home
+// page.
+TEST_F(Package, TheMetainfoValidatesWithoutWarningsAndPointsNowhere) {
+  const fs::path metainfo = PackageRoot() / "usr/share/metainfo/org.brisol.Brisol.metainfo.xml";
   const CommandResult check =
-      RunShell("appstreamcli validate --no-net '" + metainfo.string() + "'");
+      RunShell("appstreamcli validate --no-net --pedantic '" + metainfo.string() + "'");
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_EQ(check.output.find("W:"), std::string::npos) << check.output;
   const std::string text = ReadFile(metainfo);
-  EXPECT_NE(text.find("<release version=\"1.0\""), std::string::npos);
-  EXPECT_NE(text.find("screenshot-desktop.png</image>"), std::string::npos);
+  for (const char* part :
+       {"<release version=\"1.0\"", "<project_license>MIT</project_license>",
+        "<control>keyboard</control>", "<control>pointing</control>",
+        "<launchable type=\"desktop-id\">org.brisol.Brisol.desktop</launchable>"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  EXPECT_EQ(text.find("://"), std::string::npos) << text;
+  EXPECT_EQ(text.find("<screenshot"), std::string::npos) << text;
 }
 
 TEST_F(Package, TheManualPageFormatsWithoutWarningsAndHasItsSections) {
-  const fs::path page = Root() / "usr/share/man/man6/brisol.6.gz";
+  const fs::path page = PackageRoot() / "usr/share/man/man6/brisol.6.gz";
   const CommandResult warnings =
       RunShell("LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" +
                page.string() + "' >/dev/null");
   EXPECT_EQ(warnings.status, 0);
   EXPECT_EQ(warnings.output, "");
-  const CommandResult shown = RunShell("LC_ALL=C.UTF-8 MANWIDTH=80 man -l '" + page.string() + "'");
-  for (const char* part :
-       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "--help", "--version", "FILES", "BRISOL.INI",
-        "~/.config/BRISOL.INI", "YouWon", "Drawn", "IWon", "Level", "EXIT STATUS"})
+  // Wide enough that no phrase below is broken across lines, its spaces made single.
+  CommandResult shown = RunShell("LC_ALL=C.UTF-8 MANWIDTH=1000 man -l '" + page.string() + "'");
+  shown.output.erase(std::unique(shown.output.begin(), shown.output.end(),
+                                 [](char a, char b) { return a == ' ' && b == ' '; }),
+                     shown.output.end());
+  for (const char* part : {"NAME",
+                           "SYNOPSIS",
+                           "DESCRIPTION",
+                           "KEYBOARD",
+                           "arrow keys",
+                           "Space",
+                           "OPTIONS",
+                           "--help",
+                           "--version",
+                           "Neither --help nor --version",
+                           "FILES",
+                           "BRISOL.INI",
+                           "~/.config/BRISOL.INI",
+                           ".BRISOL.INI.lock",
+                           "YouWon",
+                           "Drawn",
+                           "IWon",
+                           "Level",
+                           "EXIT STATUS",
+                           "SEE ALSO",
+                           "orca(1)",
+                           "/usr/share/doc/brisol/README.md.gz"})
     EXPECT_NE(shown.output.find(part), std::string::npos) << part;
 }
 
-TEST_F(Package, TheCopyrightFileIsMachineReadable) {
-  const std::string text = ReadFile(Root() / "usr/share/doc/brisol/copyright");
+TEST_F(Package, TheCopyrightFileIsMachineReadableAndGivesTheMitLicence) {
+  const std::string text = ReadFile(PackageRoot() / "usr/share/doc/brisol/copyright");
   EXPECT_EQ(
       text.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
       0u);
-  EXPECT_NE(text.find("\nFiles: *\n"), std::string::npos);
-  EXPECT_NE(text.find("\nLicense: "), std::string::npos);
+  for (const char* part :
+       {"\nFiles: *\nCopyright: 2026 The Brisol developers\nLicense: Expat\n",
+        "\nFiles: debian/*\nCopyright: 2026 The Brisol developers\nLicense: Expat\n",
+        "\nLicense: Expat\n Permission is hereby granted, free of charge,",
+        "IN NO EVENT SHALL THE\n AUTHORS OR COPYRIGHT HOLDERS BE LIABLE"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 }  // namespace

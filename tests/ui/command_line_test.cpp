@@ -19,12 +19,14 @@
 namespace {
 
 using Action = CommandLine::Action;
+using Style = TCommandLineStyle;
 
 struct ParseCase {
   const char* name;
   std::vector<const char*> arguments;  // after the program's name
   Action action;
   std::string refused;
+  Style style = Style::Unix;
 };
 
 class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase> {};
@@ -32,25 +34,40 @@ class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseCommandLineTest, ReadsTheArguments) {
   std::vector<const char*> argv{"brisol"};
   argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-  const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  const CommandLine line =
+      ParseCommandLine(static_cast<int>(argv.size()), argv.data(), GetParam().style);
   EXPECT_EQ(line.action, GetParam().action);
   EXPECT_EQ(line.refused, GetParam().refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseCommandLineTest,
-    ::testing::Values(ParseCase{"None", {}, Action::Play, ""},
-                      ParseCase{"Help", {"--help"}, Action::Help, ""},
-                      ParseCase{"Version", {"--version"}, Action::Version, ""},
-                      ParseCase{"HelpAfterVersion", {"--version", "--help"}, Action::Help, ""},
-                      ParseCase{"HelpBeforeVersion", {"--help", "--version"}, Action::Help, ""},
-                      // The toolkit's own options are not ours: refused, never passed on.
-                      ParseCase{"ToolkitStyle", {"-style", "fusion"}, Action::Refuse, "-style"},
-                      ParseCase{
-                          "ToolkitAfterHelp", {"--help", "-platform"}, Action::Refuse, "-platform"},
-                      ParseCase{"ShortHelp", {"-h"}, Action::Refuse, "-h"},
-                      ParseCase{"HelpWithValue", {"--help=x"}, Action::Refuse, "--help=x"},
-                      ParseCase{"Empty", {""}, Action::Refuse, ""}),
+    ::testing::Values(
+        ParseCase{"None", {}, Action::Play, ""}, ParseCase{"Help", {"--help"}, Action::Help, ""},
+        ParseCase{"Version", {"--version"}, Action::Version, ""},
+        ParseCase{"HelpAfterVersion", {"--version", "--help"}, Action::Help, ""},
+        ParseCase{"HelpBeforeVersion", {"--help", "--version"}, Action::Help, ""},
+        // The toolkit's own options are not ours: refused, never passed on.
+        ParseCase{"ToolkitStyle", {"-style", "fusion"}, Action::Refuse, "-style"},
+        ParseCase{"ToolkitAfterHelp", {"--help", "-platform"}, Action::Refuse, "-platform"},
+        ParseCase{"ShortHelp", {"-h"}, Action::Refuse, "-h"},
+        ParseCase{"HelpWithValue", {"--help=x"}, Action::Refuse, "--help=x"},
+        ParseCase{"Empty", {""}, Action::Refuse, ""},
+        ParseCase{"SlashQuestion", {"/?"}, Action::Refuse, "/?"},
+        // A Windows program is given files dropped on it and the arguments of
+        // its shortcuts: what it does not know starts the game.
+        ParseCase{"WindowsFile", {"notes.txt"}, Action::Play, "", Style::Windows},
+        ParseCase{"WindowsToolkitStyle", {"-style", "fusion"}, Action::Play, "", Style::Windows},
+        ParseCase{"WindowsHelpWithValue", {"--help=x"}, Action::Play, "", Style::Windows},
+        ParseCase{"WindowsSlashQuestion", {"/?"}, Action::Help, "", Style::Windows},
+        ParseCase{"WindowsShortHelp", {"-h"}, Action::Help, "", Style::Windows},
+        ParseCase{"WindowsHelp", {"--help"}, Action::Help, "", Style::Windows},
+        ParseCase{"WindowsVersion", {"--version"}, Action::Version, "", Style::Windows},
+        ParseCase{"WindowsHelpAfterAFile",
+                  {"notes.txt", "/?", "--version"},
+                  Action::Help,
+                  "",
+                  Style::Windows}),
     [](const ::testing::TestParamInfo<ParseCase>& param) { return param.param.name; });
 
 TEST(UsageTextTest, NamesTheFileAndTheOptions) {
@@ -58,6 +75,33 @@ TEST(UsageTextTest, NamesTheFileAndTheOptions) {
   for (const char* part : {"Usage: brisol", "$XDG_CONFIG_HOME/BRISOL.INI", "~/.config/BRISOL.INI",
                            "/home/a/.config/BRISOL.INI", "--help", "--version"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// The Linux text, as it has always been.
+TEST(UsageTextTest, UnixTextIsUnchanged) {
+  EXPECT_EQ(UsageText("/home/a/.config/BRISOL.INI", Style::Unix),
+            "Usage: brisol [--help | --version]\n"
+            "Brisol: five in a row on an 8 by 8 board, you against the computer.\n"
+            "Without options it opens the game's window.\n"
+            "\n"
+            "The level and the all-time results are kept in $XDG_CONFIG_HOME/BRISOL.INI\n"
+            "(~/.config/BRISOL.INI when XDG_CONFIG_HOME is not set), here "
+            "/home/a/.config/BRISOL.INI.\n"
+            "\n"
+            "Options:\n"
+            "  --help     print this help and exit\n"
+            "  --version  print the product name and version and exit\n");
+}
+
+TEST(UsageTextTest, WindowsTextNamesAppDataAndTheWindowsOptions) {
+  const std::string path = "C:\\Users\\a\\AppData\\Roaming\\BRISOL.INI";
+  const std::string text = UsageText(path, Style::Windows);
+  for (const std::string& part : {std::string("Usage: brisol [/? | -h | --help | --version]\n"),
+                                  std::string("%APPDATA%\\BRISOL.INI, here ") + path + ".\n",
+                                  std::string("ignored"), std::string("--version")})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  for (const char* linux : {"XDG_CONFIG_HOME", "~/.config"})
+    EXPECT_EQ(text.find(linux), std::string::npos) << linux;
 }
 
 // The executable the cases run: the one built here, or BRISOL_UNDER_TEST.
@@ -175,6 +219,42 @@ TEST(ExecutableNoDisplay, AnUnservedDisplayIsOneLineAndStatusOne) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "brisol: no display could be opened: no X server answers at DISPLAY=\"" +
                          display + "\"\n");
+}
+
+// An X server that refuses the connection (one that wants an authorization the program lacks,
+// as after sudo) is said to refuse it, in the program's one line, with none of libxcb's own.
+TEST(ExecutableNoDisplay, AServerThatRefusesIsSaidToRefuseInOneLine) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("brisol-auth-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string auth = (dir / "auth").string(), number = (dir / "display").string();
+  const std::string pid = (dir / "pid").string();
+  ASSERT_EQ(
+      std::system(
+          ("xauth -q -f " + Quoted(auth) + " add :0 . 0123456789abcdef0123456789abcdef").c_str()),
+      0);
+  ASSERT_EQ(std::system(("Xvfb -displayfd 3 -auth " + Quoted(auth) + " -noreset 3>" +
+                         Quoted(number) + " >/dev/null 2>&1 & echo $! >" + Quoted(pid))
+                            .c_str()),
+            0);
+  std::string display;
+  for (int tries = 0; tries < 100 && display.empty(); ++tries) {
+    ::usleep(50000);
+    display = ReadFile(number);
+    while (!display.empty() && display.back() == '\n') display.pop_back();
+  }
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  const ProcessRun run =
+      RunExecutable("-u WAYLAND_DISPLAY XAUTHORITY=/nonexistent DISPLAY=:" + display, {});
+  std::system(("kill $(cat " + Quoted(pid) + ")").c_str());
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(Lines(run.err), 1) << run.err;
+  EXPECT_EQ(run.err.rfind("brisol: no display could be opened: the X server at DISPLAY=\":" +
+                              display + "\" refused the connection (",
+                          0),
+            0u)
+      << run.err;
 }
 
 }  // namespace

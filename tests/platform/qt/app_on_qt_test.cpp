@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -93,33 +95,41 @@ class AppOnQtTest : public ConfigDirTest {
   const TSystemMetricsSource platformMetrics_ = SystemMetricsSource;
 };
 
+// Under each style the frame's size makes room for the menu bar the style really draws (the
+// "Windows" style's bar is a pixel higher inside a window than standing alone).
 TEST_F(AppOnQtTest, FrameIsFixedWithTheBoardFillingA192By192ClientArea) {
-  TestApp app;
-  QMainWindow& frame = ShowMainWindow(app);
-  const int menuHeight = GetSystemMetrics(SM_CYMENU);
-  ASSERT_GT(menuHeight, 0);
+  const QString original = QApplication::style()->name();
+  for (const char* style : {"Fusion", "Windows"}) {
+    SCOPED_TRACE(style);
+    QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(style)));
+    TestApp app;
+    QMainWindow& frame = ShowMainWindow(app);
+    const int menuHeight = GetSystemMetrics(SM_CYMENU);
+    ASSERT_GT(menuHeight, 0);
 
-  EXPECT_EQ(frame.windowTitle(), "Brisol");
-  EXPECT_EQ(app.GetMainWindow()->Attr.Style, 0x12CA0000u);
-  const Qt::WindowFlags flags = frame.windowFlags();
-  EXPECT_TRUE(flags & Qt::WindowTitleHint);
-  EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
-  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(frame.windowTitle(), "Brisol");
+    EXPECT_EQ(app.GetMainWindow()->Attr.Style, 0x12CA0000u);
+    const Qt::WindowFlags flags = frame.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 
-  const QSize outer(kBoardSide, menuHeight + kBoardSide);
-  EXPECT_EQ(frame.size(), outer);
-  EXPECT_EQ(frame.minimumSize(), outer);
-  EXPECT_EQ(frame.maximumSize(), outer);
-  EXPECT_EQ(frame.menuBar()->geometry(), QRect(0, 0, kBoardSide, menuHeight));
-  ASSERT_NE(frame.centralWidget(), nullptr);
-  EXPECT_EQ(frame.centralWidget(), WidgetOf(app.GetMainWindow()->GetClientWindow()->GetHandle()));
-  EXPECT_EQ(frame.centralWidget()->geometry(), QRect(0, menuHeight, kBoardSide, kBoardSide));
+    const QSize outer(kBoardSide, menuHeight + kBoardSide);
+    EXPECT_EQ(frame.size(), outer);
+    EXPECT_EQ(frame.minimumSize(), outer);
+    EXPECT_EQ(frame.maximumSize(), outer);
+    EXPECT_EQ(frame.menuBar()->geometry(), QRect(0, 0, kBoardSide, menuHeight));
+    ASSERT_NE(frame.centralWidget(), nullptr);
+    EXPECT_EQ(frame.centralWidget(), WidgetOf(app.GetMainWindow()->GetClientWindow()->GetHandle()));
+    EXPECT_EQ(frame.centralWidget()->geometry(), QRect(0, menuHeight, kBoardSide, kBoardSide));
 
-  // What a double click on the caption asks for changes nothing.
-  frame.showMaximized();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(frame.size(), outer);
+    // What a double click on the caption asks for changes nothing.
+    frame.showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.size(), outer);
+  }
+  QApplication::setStyle(QStyleFactory::create(original));
 }
 
 TEST_F(AppOnQtTest, FrameCarriesTheProgramIconLargeAndSmall) {

@@ -84,6 +84,12 @@ TEST_P(RealMessageBoxTest, ShowsTheTypesButtonsAndIconAndReturnsTheAnswer) {
       EXPECT_EQ(box->standardButtons(), c.buttons);
       EXPECT_EQ(box->windowModality(), c.owned ? Qt::WindowModal : Qt::ApplicationModal);
       EXPECT_EQ(box->parentWidget(), c.owned ? WidgetOf(frame_->GetHandle()) : nullptr);
+      // A dialog window with a caption and a close button only: never a sheet, which Wayland
+      // compositors show without a caption.
+      EXPECT_EQ(box->windowType(), Qt::Dialog);
+      EXPECT_TRUE(box->windowFlags() & Qt::WindowTitleHint);
+      EXPECT_FALSE(box->windowFlags() &
+                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
       box->button(c.press)->click();
       return;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWindow>
 #include <memory>
 #include <ostream>
 
@@ -71,6 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"FullScreenWithBox", WS_OVERLAPPEDWINDOW, Qt::WindowFullScreen,
                                 Qt::WindowNoState}),
     [](const ::testing::TestParamInfo<StateCase>& param) { return std::string(param.param.name); });
+
+// A window manager that forces a bigger size on a fixed frame (a tiling one) leaves its client
+// at the size its painting covers, in the corner under the menu bar; the frame's own background
+// fills the rest.
+TEST(FrameClientTest, ClientKeepsItsSizeWhenTheFrameIsForcedBigger) {
+  ShownFrame shown(kFixedFrame);
+  const QRect client = shown.Client().geometry();
+  ASSERT_EQ(client.size(), QSize(192, 211 - client.y()));
+  shown.Widget().windowHandle()->resize(636, 440);
+  QApplication::processEvents();
+  ASSERT_EQ(shown.Widget().windowHandle()->size(), QSize(636, 440));
+  EXPECT_EQ(shown.Client().geometry(), client);
+}
 
 // The watch over the board, not over the menu bar. (Whether the arrow shows over a blocked
 // frame is read from the X server, end to end: the offscreen platform resets it by itself.)

@@ -180,6 +180,38 @@ TEST_F(WindowsApp, TheBoardTakesTheKeyboardAndItsKeysPlayTheFocusCell) {
   EXPECT_EQ(PaintedBoard(*board_), played);
 }
 
+// Moved to a screen of 192 dpi, the frame keeps its board in whole pixels at twice the size, at
+// the place the system suggests, and reads a click there back to its cell; back at 96 dpi the
+// board is as it was.
+TEST_F(WindowsApp, ADpiChangeScalesTheBoardByAWholeFactorAndItsClicksBack) {
+  const auto clientOf = [](HWND hwnd) {
+    RECT area{};
+    GetClientRect(hwnd, &area);
+    return std::pair{area.right, area.bottom};
+  };
+  RECT suggested{40, 30, 40 + 500, 30 + 500};
+  SendMessageW(frame_, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(clientOf(frame_), std::pair(384L, 384L));
+  EXPECT_EQ(clientOf(boardHwnd_), std::pair(384L, 384L));
+  RECT placed{};
+  GetWindowRect(frame_, &placed);
+  EXPECT_EQ(placed.left, 40);
+  EXPECT_EQ(placed.top, 30);
+
+  ComputerMoveChooser = FirstFreeCell;
+  SendMessageW(boardHwnd_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(48 * 1 + 47, 48 * 2 + 1));
+  ComputerMoveChooser = ChooseMove;
+  std::string answered(64, ' ');
+  answered[27] = 'W';
+  answered[10] = 'B';
+  answered[0] = 'W';
+  EXPECT_EQ(PaintedBoard(*board_), answered);
+
+  SendMessageW(frame_, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(clientOf(frame_), std::pair(192L, 192L));
+  EXPECT_EQ(clientOf(boardHwnd_), std::pair(192L, 192L));
+}
+
 // The cell pictures take the desktop's 3-D colours as they are when the window is made.
 TEST_F(WindowsApp, TheCellPicturesTakeTheDesktopsFaceColour) {
   const int element = COLOR_BTNFACE;

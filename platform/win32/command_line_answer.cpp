@@ -1,0 +1,64 @@
+// A Windows program has no console of its own. Its answer goes, in this order, to a standard
+// handle the starting program redirected (`brisol /? > help.txt`, `brisol /? | more`), to the
+// console of the program that started it (a Command Prompt), and otherwise, as when it was
+// started from Explorer or a shortcut, into a message box.
+#include "platform/command_line_answer.h"
+
+#include "platform/win32/win32.h"
+
+namespace {
+
+// Windows' text files end their lines with CR LF; a console starts a new line at a LF alone.
+std::string WithCrLf(const std::string& text) {
+  std::string result;
+  for (const char c : text) {
+    if (c == '\n') result += '\r';
+    result += c;
+  }
+  return result;
+}
+
+bool WriteConsoleText(HANDLE console, const std::string& text) {
+  const std::wstring wide = WideText(text);
+  DWORD written = 0;
+  return WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) &&
+         written == wide.size();
+}
+
+// A file or a pipe takes the text as the program holds it, UTF-8; a console as its own
+// characters.
+bool WriteRedirected(HANDLE handle, const std::string& text) {
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+  if (GetFileType(handle) == FILE_TYPE_UNKNOWN) return false;
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode)) return WriteConsoleText(handle, text);
+  const std::string bytes = WithCrLf(text);
+  DWORD written = 0;
+  return WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+}
+
+bool WriteToParentConsole(const std::string& text) {
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+  HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+  const bool written = console != INVALID_HANDLE_VALUE && WriteConsoleText(console, text);
+  if (console != INVALID_HANDLE_VALUE) CloseHandle(console);
+  FreeConsole();
+  return written;
+}
+
+}  // namespace
+
+TCommandLineStyle SystemCommandLineStyle() {
+  return TCommandLineStyle::Windows;
+}
+
+void ShowCommandLineAnswer(const std::string& caption, const std::string& text, bool failure) {
+  if (WriteRedirected(GetStdHandle(failure ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE), text)) return;
+  if (WriteToParentConsole(text)) return;
+  std::string shown = text;
+  while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+  MessageBoxW(nullptr, WideText(shown).c_str(), WideText(caption).c_str(),
+              MB_OK | (failure ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+}

@@ -1,0 +1,261 @@
+// What a Windows desktop expects of brisol.exe beyond the game, under Wine: drawn crisply on a
+// 192-dpi desktop, started with arguments it does not know, asked for help where no console is,
+// and installed and removed by its MSI package.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+#include "wine_fixture.h"
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A cell picture as its text file draws it: one letter a pixel, a row a line.
+std::vector<std::string> TextPicture(const std::string& name) {
+  std::ifstream in(std::filesystem::path(BRISOL_SOURCE_DIR) / "res" / (name + ".txt"));
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(in, row);)
+    if (!row.empty()) rows.push_back(row);
+  return rows;
+}
+
+// A desktop of 192 dots per inch: the board at twice its size.
+class BrisolAt192Dpi : public WineEndToEnd {
+ protected:
+  BrisolAt192Dpi() {
+    prefix_ = BRISOL_E2E_WINEPREFIX_192;
+    scale_ = 2;
+  }
+
+  // Fails unless `cell` of `shot` shows `picture` with every pixel a 2 x 2 square: each square
+  // of one colour, the squares of a letter all of one colour and those of two letters of two.
+  void ExpectCellShows(const Screenshot& shot, int cell, const std::vector<std::string>& picture) {
+    SCOPED_TRACE("cell " + std::to_string(cell));
+    ASSERT_EQ(picture.size(), static_cast<std::size_t>(kCell));
+    const Area board = BoardArea();
+    const int left = board.x + cell / 8 * kCell * 2;
+    const int top = board.y + cell % 8 * kCell * 2;
+    std::map<char, Rgb> colours;
+    int uneven = 0, mismatched = 0;
+    for (int y = 0; y < kCell; ++y) {
+      for (int x = 0; x < kCell; ++x) {
+        const Rgb pixel = shot.At(left + 2 * x, top + 2 * y);
+        if (shot.At(left + 2 * x + 1, top + 2 * y) != pixel ||
+            shot.At(left + 2 * x, top + 2 * y + 1) != pixel ||
+            shot.At(left + 2 * x + 1, top + 2 * y + 1) != pixel)
+          ++uneven;
+        const auto [known, added] = colours.emplace(picture[y][x], pixel);
+        if (!added && known->second != pixel) ++mismatched;
+      }
+    }
+    EXPECT_EQ(uneven, 0) << "picture pixels that are no 2 x 2 square";
+    EXPECT_EQ(mismatched, 0) << "squares of one letter in other colours";
+    std::vector<Rgb> distinct;
+    for (const auto& [letter, colour] : colours) distinct.push_back(colour);
+    std::sort(distinct.begin(), distinct.end(), [](const Rgb& a, const Rgb& b) {
+      return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b);
+    });
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end())
+        << "two letters of the picture in one colour";
+  }
+};
+
+TEST_F(BrisolAt192Dpi, DrawsTheBoardAtTwiceItsSizeAndTakesAClickAtAScaledCell) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  std::string board(64, ' ');
+  board[27] = 'W';
+  ASSERT_EQ(WaitForBoard([&](const std::string& b) { return b == board; }, "opening"), board);
+  // The frame fits the 384 x 384 board: the same thin border left, right and below, and the
+  // caption and menu bar above.
+  const int border = (geometry_.width - 2 * kBoardSide) / 2;
+  EXPECT_EQ(geometry_.width, 2 * kBoardSide + 2 * border);
+  EXPECT_GE(border, 0);
+  EXPECT_LT(border, 12);
+  EXPECT_GT(geometry_.height - 2 * kBoardSide - border, 2 * border) << "no caption or menu";
+
+  const std::optional<Screenshot> shot = Shot("board-192");
+  ASSERT_TRUE(shot);
+  // The corner cells meet the frame's border on two sides each, so a client area a pixel off
+  // in either direction shows here.
+  const std::vector<std::string> empty = TextPicture("empty");
+  ExpectCellShows(*shot, 0, empty);
+  ExpectCellShows(*shot, 63, empty);
+  ExpectCellShows(*shot, 27, TextPicture("computer"));
+
+  ClickCell(9);
+  const std::string answered = WaitForBoard(
+      [](const std::string& b) { return std::count(b.begin(), b.end(), 'W') == 2; }, "answer");
+  EXPECT_EQ(answered[9], 'B');
+  EXPECT_EQ(std::count(answered.begin(), answered.end(), 'B'), 1) << answered;
+}
+
+using WindowsCommandLine = WineEndToEnd;
+
+// A file dropped on the program's icon, or a shortcut's argument.
+TEST_F(WindowsCommandLine, ArgumentsItDoesNotKnowOpenTheGame) {
+  ASSERT_NO_FATAL_FAILURE(Start({"notes.txt", "-style", "/x"}));
+}
+
+// Started from a console, or with its output redirected, as `brisol /? > help.txt`.
+TEST_F(WindowsCommandLine, HelpAndVersionAnswerOnTheOutput) {
+  const std::string exe = "'" BRISOL_EXE "'";
+  // The profile's path as the program sees it: drive C is the prefix's drive_c.
+  const std::filesystem::path users = prefix_ / "drive_c" / "users";
+  std::string appData = "C:\\users\\" + ProfileFile().lexically_relative(users).string();
+  std::replace(appData.begin(), appData.end(), '/', '\\');
+  for (const char* help : {"/?", "-h", "--help"}) {
+    SCOPED_TRACE(help);
+    const std::optional<std::string> out = RunCommand(
+        WineEnvironment() + " timeout 30 " BRISOL_WINE " " + exe + " '" + help + "' 2>/dev/null");
+    ASSERT_TRUE(out) << "no exit with status 0";
+    EXPECT_EQ(out->rfind("Usage: brisol [/? | -h | --help | --version]\r\n", 0), 0u) << *out;
+    EXPECT_NE(out->find("%APPDATA%\\BRISOL.INI, here " + appData + ".\r\n"), std::string::npos)
+        << *out;
+  }
+  EXPECT_EQ(RunCommand(WineEnvironment() + " timeout 30 " BRISOL_WINE " " + exe +
+                       " notes.txt --version 2>/dev/null"),
+            "Brisol Version 1.0\r\n");
+  EXPECT_FALSE(std::filesystem::exists(ProfileFile())) << "an answer wrote the profile";
+}
+
+// Started from Explorer or a shortcut: no console and no output to write to. Wine's `start`
+// starts it so, and waits for it and gives back its exit status with /wait.
+TEST_F(WindowsCommandLine, HelpWithoutAConsoleIsAMessageBox) {
+  game_ = std::make_unique<ChildProcess>(
+      BRISOL_WINE, WineVariables(),
+      std::vector<std::string>{"start", "/wait", "/unix", BRISOL_EXE, "/?"});
+  std::string box;
+  PollUntil(
+      [&] {
+        box = RunCommand("xdotool search --onlyvisible --name '^Brisol$' 2>/dev/null").value_or("");
+        return !box.empty();
+      },
+      30s);
+  ASSERT_FALSE(box.empty()) << "no box titled Brisol appeared";
+  box = box.substr(0, box.find('\n'));
+  Shot("help-box");
+  EXPECT_FALSE(game_->WaitForExit(300ms)) << "the program ended with its box up";
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + box + " key Return"));
+  EXPECT_EQ(game_->WaitForExit(10s), 0) << "Return did not end it: no help box, or no status 0";
+}
+
+// A prefix of the case's own, copied from the tests' base prefix: what an installation leaves
+// in it never reaches another case or the next run.
+class BrisolInstaller : public WineEndToEnd {
+ protected:
+  void SetUp() override {
+    std::string dir = "/tmp/brisol-wine-msi-XXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    copy_ = dir;
+    prefix_ = copy_ / "prefix";
+    const std::filesystem::path base =
+        std::filesystem::path(BRISOL_E2E_WINEPREFIX).parent_path() / "wine-prefix-base";
+    ASSERT_TRUE(RunCommand("cp -a '" + base.string() + "' '" + prefix_.string() + "'"));
+    WineEndToEnd::SetUp();
+  }
+  void TearDown() override {
+    WineEndToEnd::TearDown();
+    std::filesystem::remove_all(copy_);
+  }
+
+  // Runs msiexec with `arguments`; true when it ended with status 0.
+  bool Msiexec(const std::string& arguments) {
+    return RunCommand(WineEnvironment() + " timeout 120 " BRISOL_WINE " msiexec " + arguments +
+                      " /qn >/dev/null 2>&1")
+        .has_value();
+  }
+
+  // The file under the prefix of a Windows path on drive C.
+  std::filesystem::path OnDriveC(std::string path) const {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return prefix_ / "drive_c" / path.substr(3);
+  }
+
+  // The values of the "Apps and features" entries named Brisol, as reg.exe lists them.
+  std::vector<std::string> UninstallEntries() {
+    const std::string listing =
+        RunCommand(WineEnvironment() + " " BRISOL_WINE
+                                       " reg query "
+                                       "'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\"
+                                       "Uninstall' /s 2>/dev/null")
+            .value_or("");
+    std::vector<std::string> entries;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("HKEY_", 0) == 0) entries.emplace_back();
+      if (!entries.empty()) entries.back() += line + "\n";
+    }
+    std::erase_if(entries, [](const std::string& entry) {
+      return entry.find("DisplayName    REG_SZ    Brisol\r") == std::string::npos;
+    });
+    return entries;
+  }
+
+  // The Start-menu shortcuts named Brisol, for all users or for this one.
+  std::vector<std::filesystem::path> Shortcuts() const {
+    std::vector<std::filesystem::path> found;
+    const std::filesystem::path programs =
+        std::filesystem::path("Microsoft") / "Windows" / "Start Menu" / "Programs" / "Brisol.lnk";
+    for (const std::filesystem::path& folder :
+         {prefix_ / "drive_c" / "ProgramData", ProfileFile().parent_path()})
+      if (std::filesystem::exists(folder / programs)) found.push_back(folder / programs);
+    return found;
+  }
+
+  std::filesystem::path copy_;
+};
+
+TEST_F(BrisolInstaller, InstallsUpgradesAndUninstallsLeavingTheProfile) {
+  const std::filesystem::path installed = prefix_ / "drive_c" / "Program Files" / "Brisol";
+  std::filesystem::create_directories(ProfileFile().parent_path());
+  const std::string profile = "[Settings]\r\nLevel=2\r\n";
+  std::ofstream(ProfileFile(), std::ios::binary) << profile;
+
+  ASSERT_TRUE(Msiexec("/i '" BRISOL_MSI "'")) << "the install failed";
+  EXPECT_EQ(Bytes(installed / "brisol.exe"), Bytes(BRISOL_EXE));
+  const std::vector<std::filesystem::path> shortcuts = Shortcuts();
+  ASSERT_EQ(shortcuts.size(), 1u) << "no Start-menu shortcut";
+  const std::string link = Bytes(shortcuts.front());
+  EXPECT_NE(link.find("C:\\Program Files\\Brisol\\brisol.exe"), std::string::npos);
+  std::vector<std::string> entries = UninstallEntries();
+  ASSERT_EQ(entries.size(), 1u) << "no entry in Apps and features";
+  EXPECT_NE(entries.front().find("DisplayVersion    REG_SZ    1.0\r"), std::string::npos)
+      << entries.front();
+  // The icon of the entry (the product's icon) and of the shortcut: the program's own.
+  const std::string products =
+      RunCommand(WineEnvironment() + " " BRISOL_WINE
+                                     " reg query 'HKLM\\Software\\Classes\\Installer\\Products' "
+                                     "/s /v ProductIcon 2>/dev/null")
+          .value_or("");
+  const std::size_t at = products.find("C:\\windows\\Installer\\");
+  ASSERT_NE(at, std::string::npos) << "the product has no icon: " << products;
+  const std::string icon = products.substr(at, products.find('\r', at) - at);
+  EXPECT_EQ(Bytes(OnDriveC(icon)), Bytes(BRISOL_ICON)) << icon;
+  std::string wideIcon;
+  for (const char c : icon) wideIcon += {c, '\0'};
+  EXPECT_NE(link.find(wideIcon), std::string::npos) << "the shortcut shows another icon";
+
+  // A newer package replaces this one: one entry, of the newer version.
+  ASSERT_TRUE(Msiexec("/i '" BRISOL_NEWER_MSI "'")) << "the upgrade failed";
+  entries = UninstallEntries();
+  ASSERT_EQ(entries.size(), 1u) << "the older package stayed beside the newer";
+  EXPECT_NE(entries.front().find("DisplayVersion    REG_SZ    " BRISOL_NEWER_VERSION "\r"),
+            std::string::npos)
+      << entries.front();
+
+  ASSERT_TRUE(Msiexec("/x '" BRISOL_NEWER_MSI "'")) << "the uninstall failed";
+  EXPECT_FALSE(std::filesystem::exists(installed)) << "Program Files\\Brisol is left";
+  EXPECT_TRUE(Shortcuts().empty()) << "a shortcut is left";
+  EXPECT_TRUE(UninstallEntries().empty()) << "the entry in Apps and features is left";
+  EXPECT_FALSE(std::filesystem::exists(OnDriveC(icon).parent_path())) << "its icon is left";
+  EXPECT_EQ(Bytes(ProfileFile()), profile) << "the profile was touched";
+}
+
+}  // namespace
