@@ -31,7 +31,7 @@
 #define IDS_BOARDNAME 207      // what the board is called
 #define IDS_NEWGAMESTARTED 208
 #define IDS_YOURMOVE 209
-#define IDS_CELLTAKEN 210  // "Taken: %1.", the position
+#define IDS_CELLTAKEN 217  // "Taken: %1.", the position
 
 // Commands of the menu.
 #define CM_NEWGAME 1
