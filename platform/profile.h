@@ -16,6 +16,18 @@ inline constexpr std::size_t kMaxProfileFileBytes = std::size_t{4} << 20;
 // is used as it stands. Empty when there is nowhere to put the file.
 std::string ProfileFilePath(const std::string& fileName);
 
+// What became of a write.
+enum class ProfileWrite {
+  kWritten,
+  kBusy,        // another copy kept the file's lock past the wait
+  kNoLock,      // the file's lock cannot be had at all, so the file is not written
+  kUnreadable,  // the file exists but cannot be read, is no regular file or is not plain text
+  kReadOnly,    // the user may not write the file
+  kTooLarge,    // the file, or what it would become, is over kMaxProfileFileBytes
+  kNoFolder,    // there is no place for the file, or its folder cannot be made
+  kNotWritten,  // the system refused to write it (a full disk, a folder the user may not write)
+};
+
 class TProfile {
  public:
   // The section `section` of the profile file `fileName`. A bare file name means that file in
@@ -27,19 +39,29 @@ class TProfile {
   int GetInt(const char* key, int defaultValue);
 
   // Sets the entry to the base-10 text of value, creating the file, its directory, the section
-  // and the entry as needed and leaving every other byte of the file as it was. The file is
-  // replaced whole or not at all; a write that cannot be done is dropped silently. A file that
-  // exists but cannot be read (or is too large, or no regular file), or that the user may not
-  // write, is never replaced. A symbolic link is followed: the file it names is replaced and
-  // the link stays; a link to nowhere makes the write create the file it names, when that
-  // file's directory exists. The write is one step for every process that locks the file (see
-  // Lock): it cannot undo another copy's write made between its read and its replace.
-  void WriteInt(const char* key, int value);
+  // and the entry as needed and leaving every other byte of the file as it was, in the file's
+  // own encoding (bytes, UTF-8 with a byte-order mark, UTF-16 with one) and line ends; a new
+  // file is plain text with the system's line ends (LF, on Windows CR LF). The file is
+  // replaced whole or not at all (see ReplaceWholeFile for a folder the user may not write).
+  // A file that exists but cannot be read (or is too large, or no regular file, or UTF-16 that
+  // would not come back byte for byte), or that the user may not write, is never replaced. A
+  // symbolic link is followed: the file it names is replaced and the link stays; a link to
+  // nowhere makes the write create the file it names, when that file's directory exists. The
+  // write is one step for every process that locks the file (see Lock), and is never made
+  // without that lock: it cannot undo another copy's write made between its read and its
+  // replace.
+  ProfileWrite WriteInt(const char* key, int value);
 
-  // The lock of this profile's file, held while the result lives: reads and writes made under
-  // it, through this or any other TProfile of the file, are one step for other processes, so a
-  // value read and the value written from it cannot be split by another copy's write.
-  [[nodiscard]] ProfileLock Lock() const { return ProfileLock(path_); }
+  // The lock of this profile's file, held while the result lives, waiting at most `wait`:
+  // reads and writes made under it, through this or any other TProfile of the file, are one
+  // step for other processes, so a value read and the value written from it cannot be split by
+  // another copy's write.
+  [[nodiscard]] ProfileLock Lock(std::chrono::milliseconds wait = kProfileLockWait) const {
+    return ProfileLock(path_, wait);
+  }
+
+  // The file's path, empty when there is nowhere to put it.
+  const std::string& Path() const { return path_; }
 
  private:
   std::string section_;

@@ -33,6 +33,15 @@
 #define IDS_YOURMOVE 209
 #define IDS_CELLTAKEN 217  // "Taken: %1.", the position
 
+// Why the level and the results cannot be kept: "%1" the file, "%2" one of the causes below.
+#define IDS_CANNOTSAVE 210
+#define IDS_SAVENOPLACE 211
+#define IDS_SAVENOLOCK 212
+#define IDS_SAVEUNREADABLE 213
+#define IDS_SAVEREADONLY 214
+#define IDS_SAVETOOLARGE 215
+#define IDS_SAVENOTWRITTEN 216
+
 // Commands of the menu.
 #define CM_NEWGAME 1
 #define CM_BEGINNER 2

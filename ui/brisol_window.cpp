@@ -101,6 +101,8 @@ TBrisolWindow::TBrisolWindow(TWindow* parent, const char* title, TModule* module
 
 TBrisolWindow::~TBrisolWindow() {
   Destroy(0);
+  // What could not be written during the run is written now, the window being gone.
+  WritePending(kExitLockWait);
 }
 
 void TBrisolWindow::SetupWindow() {
@@ -273,6 +275,7 @@ void TBrisolWindow::ComputerMove() {
 void TBrisolWindow::AnnounceResult(const char* key, int& counter, unsigned textId, unsigned type) {
   AddResult(key);
   ++counter;
+  TellStoreTrouble();
   ShowMessage(textId, type);
   // Busy is cleared first, so the next game is never refused.
   GameOver = true;
@@ -287,6 +290,43 @@ int TBrisolWindow::ShowMessage(unsigned textId, unsigned type) {
   if (!application) return IDNO;
   const std::string text = application->LoadString(textId);
   return application->MessageBox(this, text.c_str(), nullptr, type);
+}
+
+void TBrisolWindow::TellStoreTrouble() {
+  const StoreTrouble trouble = CurrentStoreTrouble();
+  if (!trouble.cannotWrite) {
+    StoreTroubleTold = false;
+    return;
+  }
+  if (StoreTroubleTold) return;
+  StoreTroubleTold = true;
+  TApplication* application = GetApplication();
+  if (!application) return;
+  const unsigned causeId = [&trouble] {
+    switch (trouble.cause) {
+      case StoreTrouble::Cause::kNoPlace:
+        return IDS_SAVENOPLACE;
+      case StoreTrouble::Cause::kNoLock:
+        return IDS_SAVENOLOCK;
+      case StoreTrouble::Cause::kUnreadable:
+        return IDS_SAVEUNREADABLE;
+      case StoreTrouble::Cause::kReadOnly:
+        return IDS_SAVEREADONLY;
+      case StoreTrouble::Cause::kTooLarge:
+        return IDS_SAVETOOLARGE;
+      case StoreTrouble::Cause::kNotWritten:
+        break;
+    }
+    return IDS_SAVENOTWRITTEN;
+  }();
+  const std::string text = FillIn(
+      application->LoadString(IDS_CANNOTSAVE),
+      {trouble.path.empty() ? kProfileFileName : trouble.path, application->LoadString(causeId)});
+  // The frame owns the box, as it owns the result's box that follows.
+  TWindow* mainWindow = application->GetMainWindow();
+  SpeakNews();
+  application->MessageBox(mainWindow ? mainWindow : this, text.c_str(), nullptr,
+                          MB_OK | MB_ICONEXCLAMATION);
 }
 
 void TBrisolWindow::InvalidateCell(int cell) {
@@ -304,21 +344,26 @@ void TBrisolWindow::ShowWaitCursor(bool wait) {
 void TBrisolWindow::CmBeginner() {
   Level = 0;
   SaveLevel(0);
+  TellStoreTrouble();
 }
 
 void TBrisolWindow::CmIntermediate() {
   Level = 1;
   SaveLevel(1);
+  TellStoreTrouble();
 }
 
 void TBrisolWindow::CmExpert() {
   Level = 2;
   SaveLevel(2);
+  TellStoreTrouble();
 }
 
 void TBrisolWindow::CmStatistics() {
   TStatsDialog dialog(this, IDD_STATISTICS);
   dialog.Execute();
+  // Its Clear may have found the file unwritable.
+  TellStoreTrouble();
 }
 
 // The three levels are one choice: each item shows its check mark when it is the level.

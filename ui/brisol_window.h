@@ -65,6 +65,9 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   // Records a result in the file and in `counter`, shows string `textId` as a box of `type`,
   // and starts the next game.
   void AnnounceResult(const char* key, int& counter, unsigned textId, unsigned type);
+  // Tells the person, once while it lasts, that the level and results cannot be saved, where
+  // and why; the game goes on. A write that succeeds later ends it.
+  void TellStoreTrouble();
   // Shows string `textId` in a box of `type` owned by this window and returns the answer.
   // Without an application object nobody can be asked, and the answer is No.
   int ShowMessage(unsigned textId, unsigned type);
@@ -91,4 +94,6 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   int Level = 1;
   // The moves and the new game not yet announced.
   std::string UnspokenNews;
+  // Whether the person has been told that the store cannot write.
+  bool StoreTroubleTold = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -69,7 +70,35 @@ std::string AboutVersionTemplateText(const TModule& module) {
   return {};
 }
 
+// Shows an answer and makes sure it got there; a failure (a full disk, a closed pipe) is told as
+// an error, as GNU tools do, with status 1.
+int Answer(const std::string& caption, const std::string& text) {
+  const std::optional<std::string> error = ShowCommandLineAnswer(caption, text, false);
+  if (!error) return 0;
+  ShowCommandLineAnswer(caption,
+                        "brisol: write error" + (error->empty() ? "" : ": " + *error) + "\n", true);
+  return 1;
+}
+
 }  // namespace
+
+std::string QuotedArgument(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\'' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      quoted += c;
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      quoted += escaped;
+    }
+  }
+  return quoted + "'";
+}
 
 std::string ExecutableVersionLine() {
   const TModule module(EmbeddedResourceImage(), RunningExecutablePath());
@@ -88,8 +117,7 @@ int AnswerCommandLine(const CommandLine& line) {
   const std::string caption = "Brisol";
   switch (line.action) {
     case CommandLine::Action::Help:
-      ShowCommandLineAnswer(caption, UsageText(ProfileFilePath("BRISOL.INI")), false);
-      return 0;
+      return Answer(caption, UsageText(ProfileFilePath("BRISOL.INI")));
     case CommandLine::Action::Version: {
       const std::string version = ExecutableVersionLine();
       if (version.empty()) {
@@ -97,12 +125,13 @@ int AnswerCommandLine(const CommandLine& line) {
             caption, "brisol: the version resource of this executable cannot be read\n", true);
         return 1;
       }
-      ShowCommandLineAnswer(caption, version + "\n", false);
-      return 0;
+      return Answer(caption, version + "\n");
     }
     case CommandLine::Action::Refuse:
       ShowCommandLineAnswer(
-          caption, "brisol: unknown argument '" + line.refused + "' (see brisol --help)\n", true);
+          caption,
+          "brisol: unknown argument " + QuotedArgument(line.refused) + " (see brisol --help)\n",
+          true);
       return 2;
     case CommandLine::Action::Play:
       break;

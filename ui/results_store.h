@@ -1,6 +1,15 @@
 #pragma once
 // What the game remembers between runs: the level and the totals of results, kept in the
-// profile file and read afresh on every access, so nothing is cached here.
+// profile file and read afresh on every access.
+//
+// A change that cannot be written at once (another copy keeps the file's lock, the file or its
+// folder refuses the write) is kept in this process and written, added to what the file then
+// holds, at the next store operation, by WritePending, and at the latest when the program ends
+// (the board window's end). Meanwhile the reads here count it, so the person sees nothing lost.
+// No operation here waits for the lock longer than kStoreLockWait.
+
+#include <chrono>
+#include <string>
 
 // The profile file every access uses.
 inline constexpr char kProfileFileName[] = "BRISOL.INI";
@@ -14,6 +23,12 @@ inline constexpr char kYouWon[] = "YouWon";
 inline constexpr char kDrawn[] = "Drawn";
 inline constexpr char kIWon[] = "IWon";
 
+// How long a store operation waits for another copy's lock: short enough that the window never
+// seems stuck, long enough for any copy that is only writing.
+inline constexpr std::chrono::milliseconds kStoreLockWait{150};
+// How long the last write, at the program's end, waits.
+inline constexpr std::chrono::milliseconds kExitLockWait{3000};
+
 // The stored level, 1 when there is none; a value outside 0..2 is returned as it stands.
 int LoadLevel();
 void SaveLevel(int level);
@@ -24,3 +39,16 @@ void AddResult(const char* key);
 int ReadResult(const char* key);
 // Writes 0 to the three totals, in the order YouWon, Drawn, IWon.
 void ClearResults();
+
+// Writes what is kept unwritten, waiting at most `wait` for the lock. True when nothing is left.
+bool WritePending(std::chrono::milliseconds wait);
+
+// Why the last write could not be done, for the person: the file and the cause. `cannotWrite`
+// is false while the writes succeed, and also while they only wait for another copy.
+struct StoreTrouble {
+  bool cannotWrite = false;
+  std::string path;
+  enum class Cause { kNoPlace, kNoLock, kUnreadable, kReadOnly, kTooLarge, kNotWritten };
+  Cause cause = Cause::kNotWritten;
+};
+StoreTrouble CurrentStoreTrouble();

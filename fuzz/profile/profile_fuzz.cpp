@@ -1,5 +1,7 @@
 // Arbitrary profile text, with a section, a key and a value picked by the first bytes: reading
-// must not crash, and setting the entry must change nothing else.
+// must not crash, and setting the entry must change nothing else. Then the whole store on a
+// file of those bytes in a folder of its own: every key written, each read back, and the file
+// kept in its own encoding (or, when it cannot be written, left as it was).
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/core/ini_text.h"
+#include "platform/core/profile_encoding.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -33,6 +44,51 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// The configuration folder of the run, made once, in memory where the system has a place for
+// it: every input is written there.
+const std::string& ConfigFolder() {
+  static const std::string folder = [] {
+    const std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "brisol-profile-fuzz-XXXXXX").string();
+    Check(mkdtemp(pattern.data()) != nullptr);
+    setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);
+    return pattern;
+  }();
+  // Removed when the run ends.
+  static const bool removed = std::atexit([] { std::filesystem::remove_all(ConfigFolder()); }) == 0;
+  (void)removed;
+  return folder;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void CheckStore(std::string_view bytes, int value) {
+  const std::string path = ConfigFolder() + "/BRISOL.INI";
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<long>(bytes.size()));
+  const ProfileEncoding encoding = DecodeProfileFile(bytes).encoding;
+  const std::pair<const char*, const char*> entries[] = {{"Settings", "Level"},
+                                                         {"Statistics", "YouWon"},
+                                                         {"Statistics", "Drawn"},
+                                                         {"Statistics", "IWon"}};
+  for (const auto& [section, key] : entries) {
+    TProfile profile(section, "BRISOL.INI");
+    profile.GetInt(key, 0);
+    const std::string before = FileBytes(path);
+    if (profile.WriteInt(key, value) == ProfileWrite::kWritten) {
+      Check(profile.GetInt(key, ~value) == value);
+      Check(DecodeProfileFile(FileBytes(path)).encoding == encoding);
+    } else {
+      Check(FileBytes(path) == before);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t value = 0;
   std::memcpy(&value, data + 2, sizeof value);
   const std::string_view text(reinterpret_cast<const char*>(data + 6), size - 6);
+  CheckStore(text, value);
 
   FindProfileInt(text, section, key);
   const std::string after = SetProfileInt(text, section, key, value);

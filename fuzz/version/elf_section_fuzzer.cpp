@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/posix/elf_section.h"
+#include "platform/linux/elf_section.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
   const std::optional<ElfSectionRange> range =

@@ -7,8 +7,8 @@
 #include <limits>
 
 // How a profile file reads:
-// - The text is a sequence of lines ending in LF; a CR before the LF, like any space or tab, is
-//   a blank that is trimmed from the ends of names and values.
+// - The text is a sequence of lines, each ending in LF, CR LF or a CR alone (old editors); a
+//   space or tab is a blank that is trimmed from the ends of names and values.
 // - A line whose first non-blank character is '[' opens a section. Its name is what stands
 //   between the '[' and the first ']' (or the end of the line), without blanks at its ends;
 //   anything after the ']' is ignored.
@@ -24,7 +24,7 @@
 namespace {
 
 constexpr bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
+  return c == ' ' || c == '\t';
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -60,7 +60,7 @@ struct EntryPlace {
   bool entryFound = false;
   std::size_t valueBegin = 0;
   std::size_t valueEnd = 0;
-  // Where a new entry line of the section goes, and whether the line before it lacks its LF
+  // Where a new entry line of the section goes, and whether the line before it lacks its end
   // (only possible at the very end of the text).
   std::size_t insertAt = 0;
   bool insertAfterUnterminatedLine = false;
@@ -71,9 +71,11 @@ EntryPlace FindEntry(std::string_view text, std::string_view section, std::strin
   bool inSection = false;
   std::size_t begin = 0;
   while (begin < text.size()) {
-    const std::size_t newline = text.find('\n', begin);
+    const std::size_t newline = text.find_first_of("\r\n", begin);
     const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
-    const std::size_t next = newline == std::string_view::npos ? text.size() : newline + 1;
+    const std::size_t next = newline == std::string_view::npos   ? text.size()
+                             : text.substr(newline, 2) == "\r\n" ? newline + 2
+                                                                 : newline + 1;
     const std::string_view line = text.substr(begin, end - begin);
     const std::string_view trimmed = TrimBlanks(line);
     if (!trimmed.empty() && trimmed.front() == '[') {
@@ -107,13 +109,12 @@ EntryPlace FindEntry(std::string_view text, std::string_view section, std::strin
   return place;
 }
 
-// The file's own line ending: that of its first line, LF for a text without any.
-std::string_view LineEnding(std::string_view text) {
-  const std::size_t newline = text.find('\n');
-  if (newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r') {
-    return "\r\n";
-  }
-  return "\n";
+// The file's own line ending: that of its first line; `newFile` for a text without any.
+std::string_view LineEnding(std::string_view text, std::string_view newFile) {
+  const std::size_t newline = text.find_first_of("\r\n");
+  if (newline == std::string_view::npos) return newFile;
+  if (text[newline] == '\n') return "\n";
+  return text.substr(newline, 2) == "\r\n" ? "\r\n" : "\r";
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ std::optional<int> FindProfileInt(std::string_view text, std::string_view sectio
 }
 
 std::string SetProfileInt(std::string_view text, std::string_view section, std::string_view key,
-                          int value) {
+                          int value, std::string_view newFileLineEnding) {
   std::string result(text);
   if (!IsPlainProfileName(section) || !IsPlainProfileName(key)) return result;
   const std::string digits = std::to_string(value);
@@ -145,7 +146,7 @@ std::string SetProfileInt(std::string_view text, std::string_view section, std::
     result.replace(place.valueBegin, place.valueEnd - place.valueBegin, digits);
     return result;
   }
-  const std::string_view eol = LineEnding(text);
+  const std::string_view eol = LineEnding(text, newFileLineEnding);
   std::string entry;
   entry.append(key).append("=").append(digits);
   if (place.sectionFound) {
@@ -156,7 +157,7 @@ std::string SetProfileInt(std::string_view text, std::string_view section, std::
     }
     return result;
   }
-  if (!result.empty() && result.back() != '\n') result.append(eol);
+  if (!result.empty() && result.back() != '\n' && result.back() != '\r') result.append(eol);
   result.append("[").append(section).append("]").append(eol);
   result.append(entry).append(eol);
   return result;

@@ -1,8 +1,22 @@
 // The profile, read and written with the shared INI rules (core/ini_text) on every backend; the
 // file's place and the file system's parts are each backend's.
+#include <string_view>
+
 #include "platform/core/ini_text.h"
+#include "platform/core/profile_encoding.h"
 #include "platform/core/whole_file.h"
 #include "platform/profile.h"
+
+namespace {
+
+// A new file's line ends are the system's own, as its editors write them.
+#ifdef _WIN32
+constexpr std::string_view kNewFileLineEnding = "\r\n";
+#else
+constexpr std::string_view kNewFileLineEnding = "\n";
+#endif
+
+}  // namespace
 
 TProfile::TProfile(const char* section, const char* fileName)
     : section_(section != nullptr ? section : ""),
@@ -12,20 +26,30 @@ int TProfile::GetInt(const char* key, int defaultValue) {
   if (key == nullptr || path_.empty()) return defaultValue;
   const FileText file = ReadWholeFile(path_, kMaxProfileFileBytes);
   if (file.status != FileReadStatus::kRead) return defaultValue;
-  return FindProfileInt(file.text, section_, key).value_or(defaultValue);
+  return FindProfileInt(DecodeProfileFile(file.text).text, section_, key).value_or(defaultValue);
 }
 
-void TProfile::WriteInt(const char* key, int value) {
-  if (key == nullptr || path_.empty()) return;
-  if (!IsPlainProfileName(section_) || !IsPlainProfileName(key)) return;
-  // The read and the replace are one step for every copy of the program.
+ProfileWrite TProfile::WriteInt(const char* key, int value) {
+  if (path_.empty()) return ProfileWrite::kNoFolder;
+  // A name no file can hold is never written; nothing could find it again.
+  if (key == nullptr || !IsPlainProfileName(section_) || !IsPlainProfileName(key)) {
+    return ProfileWrite::kWritten;
+  }
+  // The read and the replace are one step for every copy of the program, and never made while
+  // another may be writing.
   const ProfileLock lock = Lock();
+  if (lock.NoFolder()) return ProfileWrite::kNoFolder;
+  if (!lock.Held()) return lock.Busy() ? ProfileWrite::kBusy : ProfileWrite::kNoLock;
   const FileText file = ReadWholeFile(path_, kMaxProfileFileBytes);
-  if (file.status == FileReadStatus::kUnusable) return;
+  if (file.status == FileReadStatus::kTooLarge) return ProfileWrite::kTooLarge;
+  if (file.status == FileReadStatus::kUnusable) return ProfileWrite::kUnreadable;
   // A file the user has made read-only keeps what it holds, as it would if written in place.
-  if (file.status == FileReadStatus::kRead && IsReadOnlyFile(path_)) return;
-  const std::string text = SetProfileInt(file.text, section_, key, value);
-  if (text.size() > kMaxProfileFileBytes) return;
-  if (!CreateParentFolder(path_)) return;
-  ReplaceWholeFile(path_, text);
+  if (file.status == FileReadStatus::kRead && IsReadOnlyFile(path_)) return ProfileWrite::kReadOnly;
+  const ProfileText old = DecodeProfileFile(file.text);
+  if (!old.exact) return ProfileWrite::kUnreadable;
+  const std::string bytes = EncodeProfileFile(
+      SetProfileInt(old.text, section_, key, value, kNewFileLineEnding), old.encoding);
+  if (bytes.size() > kMaxProfileFileBytes) return ProfileWrite::kTooLarge;
+  if (!CreateParentFolder(path_)) return ProfileWrite::kNoFolder;
+  return ReplaceWholeFile(path_, bytes) ? ProfileWrite::kWritten : ProfileWrite::kNotWritten;
 }

@@ -1,13 +1,25 @@
 #pragma once
-// The system's lock on a profile's lock file, which each backend takes its own way.
+// The system's locks for a profile, which each backend takes its own way.
 
+#include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 
-// Makes the folder of the lock file at `lockPath`, opens the file and takes its exclusive lock,
-// waiting for its holder. The open file, for DropLockFile; none when a step fails.
-std::optional<std::intptr_t> TakeLockFile(const std::string& lockPath);
+// What a taken lock holds: the open lock file and the folder's lock object, -1 for either one
+// that could not be had.
+struct HeldLockFiles {
+  std::intptr_t file = -1;
+  std::intptr_t folder = -1;
+};
 
-// Closes the file TakeLockFile opened, which drops its lock.
-void DropLockFile(std::intptr_t file);
+enum class LockOutcome { kHeld, kBusy, kNoFolder, kUnavailable };
+
+// Makes the folder of the lock file at `lockPath`, opens the file and takes its exclusive lock,
+// then the lock of the folder, waiting at most `wait` for both together. kHeld when at least
+// one of the two is held (`held` then says which), kBusy when a holder kept one past the wait,
+// kNoFolder when the folder cannot be made, kUnavailable when neither lock can be had.
+LockOutcome TakeLockFiles(const std::string& lockPath, std::chrono::milliseconds wait,
+                          HeldLockFiles& held);
+
+// Drops what TakeLockFiles took.
+void DropLockFiles(const HeldLockFiles& held);

@@ -1,4 +1,4 @@
-// ProfileLock over the system's lock of each backend: a lock taken again on the same thread is
+// ProfileLock over the system's locks of each backend: a lock taken again on the same thread is
 // part of the one already held.
 #include <map>
 
@@ -8,7 +8,7 @@
 namespace {
 
 struct HeldLock {
-  std::intptr_t file;
+  HeldLockFiles files;
   int depth;
 };
 
@@ -19,7 +19,8 @@ thread_local std::map<std::string, HeldLock> heldLocks;
 
 }  // namespace
 
-ProfileLock::ProfileLock(const std::string& path) : lockPath_(ProfileLockPath(path)) {
+ProfileLock::ProfileLock(const std::string& path, std::chrono::milliseconds wait)
+    : lockPath_(ProfileLockPath(path)) {
   if (path.empty()) return;
   const auto held = heldLocks.find(lockPath_);
   if (held != heldLocks.end()) {
@@ -27,9 +28,12 @@ ProfileLock::ProfileLock(const std::string& path) : lockPath_(ProfileLockPath(pa
     held_ = true;
     return;
   }
-  const std::optional<std::intptr_t> file = TakeLockFile(lockPath_);
-  if (!file) return;
-  heldLocks.emplace(lockPath_, HeldLock{*file, 1});
+  HeldLockFiles files;
+  const LockOutcome outcome = TakeLockFiles(lockPath_, wait, files);
+  busy_ = outcome == LockOutcome::kBusy;
+  noFolder_ = outcome == LockOutcome::kNoFolder;
+  if (outcome != LockOutcome::kHeld) return;
+  heldLocks.emplace(lockPath_, HeldLock{files, 1});
   held_ = true;
 }
 
@@ -37,6 +41,6 @@ ProfileLock::~ProfileLock() {
   if (!held_) return;
   const auto held = heldLocks.find(lockPath_);
   if (held == heldLocks.end() || --held->second.depth > 0) return;
-  DropLockFile(held->second.file);
+  DropLockFiles(held->second.files);
   heldLocks.erase(held);
 }

@@ -9,7 +9,8 @@
 enum class FileReadStatus {
   kRead,      // the file's bytes are in `text`
   kMissing,   // there is no such file, nor folder above it (a link to nowhere included)
-  kUnusable,  // the file exists but cannot be used: unreadable, no regular file, too large
+  kUnusable,  // the file exists but cannot be used: unreadable, no regular file
+  kTooLarge,  // the file holds more than the limit
 };
 
 struct FileText {
@@ -29,4 +30,10 @@ bool CreateParentFolder(const std::string& path);
 
 // Replaces the file at `path` with `contents` so that a reader sees the old file or the new one,
 // never a torn one. On failure the old file is untouched and false is returned.
+//
+// When no new file can be made beside it (a folder the user may not write, holding a file the
+// user may write), the file is written in place instead, as the system's own profile functions
+// do: its bytes are overwritten from the start and its length set, then flushed. That keeps the
+// write, but a crash or a full disk in the middle can leave the file torn, and a reader at that
+// moment can see it half written.
 bool ReplaceWholeFile(const std::string& path, std::string_view contents);

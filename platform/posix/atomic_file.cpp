@@ -121,6 +121,19 @@ void RemoveStaleTemporaries(const std::string& directory, const std::string& bas
   closedir(dir);
 }
 
+// Overwrites the regular file at `target` with `contents` from its start and sets its length;
+// whole_file.h says what that costs.
+bool WriteInPlace(const std::string& target, std::string_view contents) {
+  Descriptor file(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+  if (file.Get() < 0) return false;
+  struct stat info {};
+  if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const bool written = WriteAll(file.Get(), contents) &&
+                       ftruncate(file.Get(), static_cast<off_t>(contents.size())) == 0 &&
+                       fsync(file.Get()) == 0;
+  return file.Close() && written;
+}
+
 }  // namespace
 
 FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
@@ -133,10 +146,9 @@ FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   }
   result.status = FileReadStatus::kUnusable;
   struct stat info {};
-  if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<std::size_t>(info.st_size) > maxBytes) {
-    return result;
-  }
+  if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return result;
+  result.status = FileReadStatus::kTooLarge;
+  if (static_cast<std::size_t>(info.st_size) > maxBytes) return result;
   // The file may grow while it is read; one byte past the limit is enough to notice.
   const std::size_t limit = maxBytes + 1;
   std::string text(std::min(static_cast<std::size_t>(info.st_size) + 1, limit), '\0');
@@ -146,6 +158,7 @@ FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     const ssize_t got = read(file.Get(), text.data() + total, text.size() - total);
     if (got < 0) {
       if (errno == EINTR) continue;
+      result.status = FileReadStatus::kUnusable;
       return result;
     }
     if (got == 0) break;
@@ -159,14 +172,29 @@ FileText ReadWholeFile(const std::string& path, std::size_t maxBytes) {
 }
 
 bool CreateDirectories(const std::string& path) {
+  // No call that takes a path can reach a folder this deep.
+  if (path.size() >= PATH_MAX) return false;
+  // The missing folders, deepest first, found by walking up; then made from the top down. A
+  // loop, not a recursion: a path may have thousands of parts.
+  std::vector<std::string> missing;
+  std::string current = path;
   struct stat info {};
-  if (stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
-  const std::string parent = DirectoryOf(path);
-  if (parent != path && !CreateDirectories(parent)) return false;
-  if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  bool found = false;
+  for (;;) {
+    if (stat(current.c_str(), &info) == 0) {
+      found = true;
+      break;
+    }
+    missing.push_back(current);
+    std::string parent = DirectoryOf(current);
+    if (parent == current) break;
+    current = std::move(parent);
   }
-  return false;
+  if (found && !S_ISDIR(info.st_mode)) return false;
+  for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+    if (mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool IsReadOnlyFile(const std::string& path) {
@@ -186,9 +214,16 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
   RemoveStaleTemporaries(directory, base);
   std::string temporary = directory + "/" + TemporaryNamePattern(base);
   Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.Get() < 0) return false;
+  if (file.Get() < 0) {
+    return (errno == EACCES || errno == EPERM) && WriteInPlace(target, contents);
+  }
   struct stat old {};
   const bool keepMode = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // On a shared profile the file keeps its owner where the system lets us give it (root) and
+  // its group where we are a member, so the others may still write it.
+  if (keepMode && fchown(file.Get(), old.st_uid, old.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = fchown(file.Get(), static_cast<uid_t>(-1), old.st_gid);
+  }
   const bool written = (!keepMode || fchmod(file.Get(), old.st_mode & 0777) == 0) &&
                        WriteAll(file.Get(), contents) && fsync(file.Get()) == 0;
   if (!file.Close() || !written || rename(temporary.c_str(), target.c_str()) != 0) {

@@ -9,7 +9,9 @@
 // stays; on any failure the new file is removed. New files left beside it by earlier replaces
 // that died before their rename (named as it names its new files, ".NAME." and six letters or
 // digits, regular files of this user, and untouched for a minute) are removed first; nothing
-// else in the directory is touched.
+// else in the directory is touched. The new file takes the old one's owner and group where the
+// system allows (its group, where the user is a member of it). When the directory does not let
+// a new file be made, the file is written in place (core/whole_file.h).
 
 #include <string>
 

@@ -54,11 +54,15 @@ TCommandLineStyle SystemCommandLineStyle() {
   return TCommandLineStyle::Windows;
 }
 
-void ShowCommandLineAnswer(const std::string& caption, const std::string& text, bool failure) {
-  if (WriteRedirected(GetStdHandle(failure ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE), text)) return;
-  if (WriteToParentConsole(text)) return;
+// The message box is the last place the text can go, and it always gets there.
+std::optional<std::string> ShowCommandLineAnswer(const std::string& caption,
+                                                 const std::string& text, bool failure) {
+  if (WriteRedirected(GetStdHandle(failure ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE), text))
+    return std::nullopt;
+  if (WriteToParentConsole(text)) return std::nullopt;
   std::string shown = text;
   while (!shown.empty() && shown.back() == '\n') shown.pop_back();
   MessageBoxW(nullptr, WideText(shown).c_str(), WideText(caption).c_str(),
               MB_OK | (failure ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+  return std::nullopt;
 }

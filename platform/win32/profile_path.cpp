@@ -7,9 +7,13 @@
 // Where a profile file lives on Windows: a bare name in the user's roaming application data
 // folder (%APPDATA% when it holds an absolute path, otherwise the folder the shell knows as
 // FOLDERID_RoamingAppData); a name with a folder in it as it stands. Never the current folder
-// nor the Windows folder.
+// nor the Windows folder, where the program's first version kept it (Windows' own profile
+// functions put a bare name there): a file found there while none is in the application data
+// folder is copied over once, so a person coming from that version keeps the level and the
+// totals, and the old file is left as it was.
 #include "platform/profile.h"
 
+#include "platform/win32/file_io.h"
 #include "platform/win32/win32.h"
 // After windows.h, which the shell's header needs.
 #include <knownfolders.h>
@@ -56,6 +60,22 @@ std::wstring RoamingAppData() {
   return IsAbsolute(folder) ? folder : std::wstring();
 }
 
+// Copies the file of the first version, in the Windows folder, to `path` when there is none
+// there yet. The copy is made only where no file stands, so it never overwrites one.
+void MoveInFromWindowsFolder(const std::string& fileName, const std::string& path) {
+  const std::wstring target = WideText(path);
+  if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) return;
+  std::wstring windows(MAX_PATH, L'\0');
+  const UINT length = GetWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size()));
+  if (length == 0 || length >= windows.size()) return;
+  windows.resize(length);
+  if (windows.back() != L'\\') windows += L'\\';
+  const std::wstring old = windows + WideText(fileName);
+  const DWORD attributes = GetFileAttributesW(old.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return;
+  if (CreateParentFolder(path)) CopyFileW(old.c_str(), target.c_str(), TRUE);
+}
+
 }  // namespace
 
 std::string ProfileFilePath(const std::string& fileName) {
@@ -64,5 +84,7 @@ std::string ProfileFilePath(const std::string& fileName) {
   std::wstring folder = RoamingAppData();
   if (folder.empty()) return {};
   if (folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
-  return NarrowText(folder) + fileName;
+  const std::string path = NarrowText(folder) + fileName;
+  MoveInFromWindowsFolder(fileName, path);
+  return path;
 }

@@ -2,7 +2,12 @@
 // checked by screenshots and by its profile file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "game_fixture.h"
 
@@ -154,6 +159,41 @@ TEST_F(BrisolEndToEnd, ExpertChosenFromTheMenuIsSavedAndKeptForTheNextStart) {
   ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "restart"),
             OnlyRingOn27());
   EXPECT_EQ(GameMenuPicture("menu-restart"), atExpert) << "the second start is not at Expert";
+}
+
+// Another copy keeps the profile's lock (stopped, or stuck on a network file system) while the
+// level is chosen: the window neither freezes nor drops the choice. The menu answers and the
+// check mark moves, the board answers a click, and the level reaches the file once the holder
+// lets go, at the latest when the game ends.
+TEST_F(BrisolEndToEnd, ALockHeldByAnotherCopyFreezesNothingAndLosesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening"),
+            OnlyRingOn27());
+  const std::vector<Rgb> atIntermediate = GameMenuPicture("menu-intermediate");
+  ASSERT_FALSE(atIntermediate.empty());
+
+  const std::filesystem::path lockPath = ProfileFile().parent_path() / ".BRISOL.INI.lock";
+  std::filesystem::create_directories(lockPath.parent_path());
+  const int holder = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow()) << "Alt+G opened no menu";
+  Keys("e");
+  ASSERT_TRUE(WaitForNoOtherWindow()) << "the menu stayed up: the window is stuck";
+  EXPECT_NE(GameMenuPicture("menu-expert"), atIntermediate) << "the check mark did not move";
+  ClickCell(0);
+  const std::string answered = WaitForBoard(
+      [](const std::string& b) { return std::count(b.begin(), b.end(), 'W') == 2; }, "answer");
+  EXPECT_EQ(std::count(answered.begin(), answered.end(), 'W'), 2) << "the board did not answer";
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "") << "written under another's lock";
+
+  close(holder);
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("x");
+  ASSERT_EQ(game_->WaitForExit(10s), 0);
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "2");
 }
 
 // The toolkit's own options are not the program's: -reverse would mirror the menu bar, putting

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "dialog_units.h"
 #include "game_fixture.h"
@@ -59,6 +61,8 @@ std::pair<int, int> InkColumns(const Screenshot& shot, const Area& area) {
 class DialogsEndToEnd : public GameEndToEnd {
  protected:
   DialogsEndToEnd() : GameEndToEnd("brisol-dialogs-e2e") {}
+
+  void ExpectTheVersionLineInTheAboutBox();
 
   // A visible window of the game other than its main window named `name`.
   std::optional<std::string> WaitForWindow(const std::string& name) {
@@ -161,16 +165,16 @@ TEST_F(DialogsEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
   EXPECT_TRUE(WaitForOnlyTheMainWindow()) << "Escape did not close the Statistics dialog";
 }
 
-TEST_F(DialogsEndToEnd, AboutShowsTheVersionLine) {
-  ASSERT_NO_FATAL_FAILURE(Start());
+// The width of the About box's version line on the screen, checked against "Brisol Version
+// 1.0" in the dialog font; the template's "Version" alone would be less than half as wide.
+void DialogsEndToEnd::ExpectTheVersionLineInTheAboutBox() {
   const std::optional<Screenshot> shot = OpenDialog("alt+h a", "About Brisol");
   ASSERT_TRUE(shot) << "Help, About... showed no dialog";
   const DialogUnits units = UnitsOf(*shot, 204, 121);
   ASSERT_GT(units.baseX, 0);
   ASSERT_GT(units.baseY, 0);
 
-  // The line is drawn centred in its control, as wide as "Brisol Version 1.0" in the dialog
-  // font; the template's "Version" alone would be less than half as wide.
+  // The line is drawn centred in its control.
   static int argc = 1;
   static char name[] = "dialogs_e2e_test";
   static char* argv[] = {name, nullptr};
@@ -189,6 +193,23 @@ TEST_F(DialogsEndToEnd, AboutShowsTheVersionLine) {
 
   Keys("Return");
   EXPECT_TRUE(WaitForOnlyTheMainWindow()) << "Return did not close the About box";
+}
+
+TEST_F(DialogsEndToEnd, AboutShowsTheVersionLine) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ExpectTheVersionLineInTheAboutBox();
+}
+
+// A package upgrade replaces the executable while the game runs: About still describes the
+// program that is running, not the file now at its path.
+TEST_F(DialogsEndToEnd, AboutDescribesTheRunningProgramAfterItsFileIsReplaced) {
+  const std::filesystem::path copy = RunDir() / "brisol";
+  std::filesystem::copy_file(Executable(), copy);
+  ASSERT_NO_FATAL_FAILURE(Start({}, copy.string()));
+  std::filesystem::remove(copy);
+  std::ofstream(copy) << "#!/bin/sh\n";
+  std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+  ExpectTheVersionLineInTheAboutBox();
 }
 
 }  // namespace

@@ -53,12 +53,12 @@ std::string Executable() {
   return other && *other ? other : BRISOL_EXECUTABLE;
 }
 
-void GameEndToEnd::Start(const std::vector<std::string>& arguments) {
-  ASSERT_EQ(access(Executable().c_str(), X_OK), 0) << "no executable at " << Executable();
+void GameEndToEnd::Start(const std::vector<std::string>& arguments, const std::string& executable) {
+  ASSERT_EQ(access(executable.c_str(), X_OK), 0) << "no executable at " << executable;
   std::vector<std::string> environment{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
                                        "QT_QPA_PLATFORM=xcb"};
   environment.insert(environment.end(), environment_.begin(), environment_.end());
-  game_ = std::make_unique<ChildProcess>(Executable(), environment, arguments);
+  game_ = std::make_unique<ChildProcess>(executable, environment, arguments);
   const std::optional<NamedWindow> shown = WaitForWindowOf(game_->Pid(), "Brisol", 20s);
   ASSERT_TRUE(shown) << "no window titled Brisol appeared";
   window_ = shown->id;

@@ -37,10 +37,13 @@ class GameEndToEnd : public ::testing::Test {
   void TearDown() override;
 
   std::filesystem::path ProfileFile() const { return runDir_ / "config" / "BRISOL.INI"; }
+  // A folder of the run's own, removed with it.
+  const std::filesystem::path& RunDir() const { return runDir_; }
 
-  // Starts brisol with `arguments` and waits for its window titled "Brisol", which then has
-  // the keyboard.
-  void Start(const std::vector<std::string>& arguments = {});
+  // Starts brisol (or `executable`) with `arguments` and waits for its window titled "Brisol",
+  // which then has the keyboard.
+  void Start(const std::vector<std::string>& arguments = {},
+             const std::string& executable = Executable());
 
   // A screenshot of the screen, or of `window` alone, kept in the run's screenshots under a
   // running number and `label`.

@@ -1,8 +1,13 @@
 // The real brisol.exe under Wine on a private X server, driven only by xdotool clicks and keys
 // and checked by the screen's memory and by its profile file: the cases the Linux end-to-end
 // tests run on the Linux executable.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 
 #include "wine_fixture.h"
 
@@ -211,6 +216,73 @@ TEST_F(BrisolUnderWine, ExitEndsTheRunMidGameWithStatusZero) {
   ASSERT_TRUE(WaitForOtherWindow()) << "Alt+G opened no menu";
   Keys("x");
   EXPECT_EQ(game_->WaitForExit(10s), 0);
+}
+
+// Another copy keeps the profile's lock while the level is chosen (here a lock on the lock
+// file's first byte, the one the game locks, which Wine keeps as a Unix lock too): the window
+// neither freezes nor drops the choice, and the level reaches the file at the end.
+TEST_F(BrisolUnderWine, ALockHeldByAnotherCopyFreezesNothingAndLosesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening"),
+            OnlyRingOn27());
+  const std::filesystem::path lockPath = ProfileFile().parent_path() / ".BRISOL.INI.lock";
+  std::filesystem::create_directories(lockPath.parent_path());
+  const int holder = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(holder, 0);
+  struct flock firstByte {};
+  firstByte.l_type = F_WRLCK;
+  firstByte.l_whence = SEEK_SET;
+  firstByte.l_start = 0;
+  firstByte.l_len = 1;
+  ASSERT_EQ(fcntl(holder, F_SETLK, &firstByte), 0);
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow()) << "Alt+G opened no menu";
+  Keys("e");
+  ASSERT_TRUE(WaitForNoOtherWindow()) << "the menu stayed up: the window is stuck";
+  ClickCell(0);
+  EXPECT_TRUE(PollUntil(
+      [&] {
+        const std::string board = ReadBoard("answer");
+        return std::count(board.begin(), board.end(), 'W') == 2;
+      },
+      10s))
+      << "the board did not answer";
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "") << "written under another's lock";
+  close(holder);
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("x");
+  ASSERT_EQ(game_->WaitForExit(10s), 0);
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "2");
+}
+
+// A person coming from the program's first version, which kept BRISOL.INI in the Windows
+// folder, keeps the level and the totals: the first start that finds no file in %APPDATA%
+// copies that one there, and leaves it as it was.
+TEST_F(BrisolUnderWine, TheFirstVersionsFileInTheWindowsFolderIsCopiedOnce) {
+  const std::filesystem::path old =
+      std::filesystem::path(BRISOL_E2E_WINEPREFIX) / "drive_c" / "windows" / "BRISOL.INI";
+  const std::string text = "[Settings]\r\nLevel=0\r\n[Statistics]\r\nYouWon=5\r\nDrawn=3\r\n";
+  std::ofstream(old, std::ios::binary) << text;
+  // Whatever happens below, the other cases find no such file.
+  struct RemoveWhenDone {
+    std::filesystem::path file;
+    ~RemoveWhenDone() { std::filesystem::remove(file); }
+  } const removeOld{old};
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "0");
+  EXPECT_EQ(IniValue(ProfileFile(), "Statistics", "YouWon"), "5");
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("e");
+  ASSERT_TRUE(WaitForNoOtherWindow());
+  EXPECT_TRUE(PollUntil([&] { return IniValue(ProfileFile(), "Settings", "Level") == "2"; }, 10s));
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("x");
+  ASSERT_EQ(game_->WaitForExit(10s), 0);
+  std::ifstream in(old, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
 }
 
 }  // namespace

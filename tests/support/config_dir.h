@@ -21,7 +21,16 @@ class PrivateConfigDir {
   const std::string& Root() const { return root_; }
   // $XDG_CONFIG_HOME, and the profile file's path in it.
   const std::string& ConfigDir() const { return configDir_; }
-  std::string IniPath() const { return configDir_ + "/BRISOL.INI"; }
+  // The path as the program makes it, with the system's separator.
+#ifdef _WIN32
+  std::string IniPath() const {
+    return configDir_ + "\\BRISOL.INI";
+  }
+#else
+  std::string IniPath() const {
+    return configDir_ + "/BRISOL.INI";
+  }
+#endif
 
   // Writes `bytes` as the profile file, creating the configuration directory.
   void WriteIni(const std::string& bytes) const;

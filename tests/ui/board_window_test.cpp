@@ -1,5 +1,6 @@
 // The board window's turn flow, driven by clicks and commands: the opening, results and what
 // follows them, New, ignored clicks, a faulty engine and the level commands.
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -346,6 +347,49 @@ TEST_F(BoardTest, TotalsGrowAcrossRunsWhileEachRunCountsFromZero) {
   EXPECT_EQ(board_->SessionYouWon, 1);
   EXPECT_EQ(ReadResult(kYouWon), 2);
   EXPECT_EQ(ReadResult(kDrawn) + ReadResult(kIWon), 0);
+}
+
+// A result that cannot be saved is told once, in a box the frame owns, with the file and the
+// cause; the game goes on and counts it. Once a write succeeds (the kept results with it), a
+// new failure is told again.
+TEST_F(BoardTest, AResultThatCannotBeSavedIsToldOnceWhileItLasts) {
+  std::filesystem::create_directories(IniPath());
+  StartWindow();
+  const auto win = [this] {
+    SetPosition(kPersonWinsOnCell4);
+    ClickCell(4);
+  };
+  const std::string told = "Your level and results cannot be saved in " + IniPath() +
+                           ": the file cannot be read. You can go on playing; this run's "
+                           "results are still counted, and saved as soon as the file can be "
+                           "written.";
+  win();
+  ASSERT_EQ(script_.boxes.size(), 2u);
+  EXPECT_EQ(script_.boxes[0].text, told);
+  EXPECT_EQ(script_.boxes[0].owner, frame_->GetHandle());
+  EXPECT_EQ(script_.boxes[0].type, unsigned{MB_OK | MB_ICONEXCLAMATION});
+  EXPECT_EQ(script_.boxes[1].text, "You Win.");
+  win();
+  ASSERT_EQ(script_.boxes.size(), 3u);
+  EXPECT_EQ(script_.boxes[2].text, "You Win.");
+  EXPECT_EQ(board_->SessionYouWon, 2);
+
+  std::filesystem::remove(IniPath());
+  win();
+  EXPECT_EQ(script_.boxes.size(), 4u);
+  // A new file has the system's line ends.
+#ifdef _WIN32
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\r\nYouWon=3\r\n");
+#else
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=3\n");
+#endif
+
+  std::filesystem::remove(IniPath());
+  std::filesystem::create_directories(IniPath());
+  RouteCommand(CM_EXPERT);
+  ASSERT_EQ(script_.boxes.size(), 5u);
+  EXPECT_EQ(script_.boxes[4].text, told);
+  EXPECT_EQ(Access::Level(*board_), 2);
 }
 
 TEST_F(BoardTest, ClickMadeWhileTheComputerThinksIsAMoveAfterwards) {

@@ -128,15 +128,17 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Runs the executable with `arguments` under `env` (an env(1) prefix such as "-u DISPLAY").
-ProcessRun RunExecutable(const std::string& env, const std::vector<std::string>& arguments) {
+// Runs the executable with `arguments` under `env` (an env(1) prefix such as "-u DISPLAY"), its
+// output to `out` when one is given.
+ProcessRun RunExecutable(const std::string& env, const std::vector<std::string>& arguments,
+                         const std::string& out = "") {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("brisol-cli-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string command = "env -u QT_QPA_PLATFORM " + env + " " + Quoted(Executable());
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
-  command += " >" + Quoted((dir / "out").string()) + " 2>" + Quoted((dir / "err").string()) +
-             " </dev/null";
+  command += " >" + Quoted(out.empty() ? (dir / "out").string() : out) + " 2>" +
+             Quoted((dir / "err").string()) + " </dev/null";
   const int raw = std::system(command.c_str());
   ProcessRun run;
   if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
@@ -202,6 +204,24 @@ TEST(ExecutableCommandLine, AnUnknownArgumentIsRefusedInOneLineNamingIt) {
     EXPECT_EQ(Lines(run.err), 1) << run.err;
     EXPECT_NE(run.err.find(std::string("'") + argument + "'"), std::string::npos) << run.err;
   }
+}
+
+// An answer that cannot be written is an error, as it is for GNU tools.
+TEST(ExecutableCommandLine, AnAnswerThatCannotBeWrittenIsStatusOneAndAMessage) {
+  for (const char* argument : {"--help", "--version"}) {
+    const ProcessRun run = RunExecutable(kNoDisplay, {argument}, "/dev/full");
+    EXPECT_EQ(run.status, 1) << argument;
+    EXPECT_EQ(run.err, "brisol: write error: No space left on device\n") << argument;
+  }
+}
+
+// A refused argument reaches the terminal quoted, so it cannot send it escape sequences.
+TEST(ExecutableCommandLine, ARefusedArgumentIsQuotedWithEveryOtherByteEscaped) {
+  const ProcessRun run = RunExecutable(kNoDisplay, {"\x1b]0;owned\x07it's\\\xc3\xa9"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "brisol: unknown argument '\\x1b]0;owned\\x07it\\'s\\\\\\xc3\\xa9' (see brisol "
+            "--help)\n");
 }
 
 TEST(ExecutableNoDisplay, NoDisplayVariableIsOneLineAndStatusOne) {

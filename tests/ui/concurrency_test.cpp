@@ -1,8 +1,10 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,21 +15,67 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class ConcurrencyTest : public ConfigDirTest {};
-
 constexpr int kCopies = 4;
 constexpr int kResultsPerCopy = 300;
 
+// What stands in the lock file's place while the copies play: nothing unusual, or something no
+// lock can be taken on (the copies then lock the folder), or a folder the copies may not write,
+// so that no lock file can be made and the file is written in place.
+enum class LockFault { kNone, kDirectory, kSymlink, kFifo, kReadOnlyFolder };
+
+struct FaultCase {
+  const char* name;
+  LockFault fault;
+  Names entriesAfter;  // what the configuration directory holds afterwards
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ConcurrencyTest : public ConfigDirTest, public ::testing::WithParamInterface<FaultCase> {
+ protected:
+  std::string LockPath() const { return ConfigDir() + "/.BRISOL.INI.lock"; }
+
+  void PlantFault(LockFault fault) const {
+    std::filesystem::create_directories(ConfigDir());
+    switch (fault) {
+      case LockFault::kNone:
+        break;
+      case LockFault::kDirectory:
+        std::filesystem::create_directories(LockPath());
+        break;
+      case LockFault::kSymlink:
+        std::filesystem::create_symlink(Root() + "/elsewhere", LockPath());
+        break;
+      case LockFault::kFifo:
+        ASSERT_EQ(mkfifo(LockPath().c_str(), 0600), 0);
+        break;
+      case LockFault::kReadOnlyFolder:
+        // A file the copies may write, in a folder they may not.
+        WriteIni("");
+        chmod(Root().c_str(), 0755);
+        HandOverToNobody({ConfigDir(), IniPath()});
+        chmod(ConfigDir().c_str(), 0555);
+        break;
+    }
+  }
+};
+
 // One copy of the game playing many games: alternately the person's win and the computer's,
-// and now and then a level chosen in between.
-void PlayManyGames(int copy) {
+// and now and then a level chosen in between; what could not be written is written as the copy
+// ends.
+bool PlayManyGames(int copy) {
   for (int game = 0; game < kResultsPerCopy; ++game) {
     AddResult(game % 2 == 0 ? kYouWon : kIWon);
     if (game % 10 == copy) SaveLevel(copy % 3);
   }
+  return WritePending(kExitLockWait);
 }
 
-TEST_F(ConcurrencyTest, CopiesPlayingAtOnceCountEveryResult) {
+TEST_P(ConcurrencyTest, CopiesPlayingAtOnceCountEveryResult) {
+  PlantFault(GetParam().fault);
+  const bool asNobody = GetParam().fault == LockFault::kReadOnlyFolder && geteuid() == 0;
   // The copies wait at a closed gate, so that they all play at once.
   int gate[2];
   ASSERT_EQ(pipe(gate), 0);
@@ -37,11 +85,11 @@ TEST_F(ConcurrencyTest, CopiesPlayingAtOnceCountEveryResult) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(gate[1]);
+      if (asNobody && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
       char ignored = 0;
       while (read(gate[0], &ignored, 1) > 0) {
       }
-      PlayManyGames(copy);
-      _exit(0);
+      _exit(PlayManyGames(copy) ? 0 : 1);
     }
     copies.push_back(child);
   }
@@ -50,8 +98,9 @@ TEST_F(ConcurrencyTest, CopiesPlayingAtOnceCountEveryResult) {
   for (const pid_t child : copies) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
+  chmod(ConfigDir().c_str(), 0755);
 
   const int each = kCopies * kResultsPerCopy / 2;
   EXPECT_EQ(ReadResult(kYouWon), each);
@@ -63,7 +112,17 @@ TEST_F(ConcurrencyTest, CopiesPlayingAtOnceCountEveryResult) {
   EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=" + std::to_string(each) +
                                           "\nIWon=" + std::to_string(each) +
                                           "\n[Settings]\nLevel=" + std::to_string(level) + "\n");
-  EXPECT_EQ(DirectoryEntries(ConfigDir()), (Names{".BRISOL.INI.lock", "BRISOL.INI"}));
+  EXPECT_EQ(DirectoryEntries(ConfigDir()), GetParam().entriesAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LockFaults, ConcurrencyTest,
+    ::testing::Values(FaultCase{"None", LockFault::kNone, {".BRISOL.INI.lock", "BRISOL.INI"}},
+                      FaultCase{
+                          "Directory", LockFault::kDirectory, {".BRISOL.INI.lock", "BRISOL.INI"}},
+                      FaultCase{"Symlink", LockFault::kSymlink, {".BRISOL.INI.lock", "BRISOL.INI"}},
+                      FaultCase{"Fifo", LockFault::kFifo, {".BRISOL.INI.lock", "BRISOL.INI"}},
+                      FaultCase{"ReadOnlyFolder", LockFault::kReadOnlyFolder, {"BRISOL.INI"}}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

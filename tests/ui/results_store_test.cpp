@@ -1,12 +1,19 @@
 #include "ui/results_store.h"
 
+#include "platform/profile.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <filesystem>
 #include <string>
 
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/support/config_dir.h"
+#include "tests/support/profile_encodings.h"
 
 namespace {
 
@@ -79,6 +86,103 @@ TEST_F(ResultsStoreTest, ClearWritesThreeZeroEntriesInOrder) {
             "[Settings]\nLevel=0\n[Statistics]\nIWon=0\nYouWon=0\nDrawn=0\n; note\n");
   for (const char* key : {kYouWon, kDrawn, kIWon}) EXPECT_EQ(ReadResult(key), 0) << key;
   EXPECT_EQ(LoadLevel(), 0);
+}
+
+// Each file is read as it is and written back in its own encoding and line ends, every other
+// byte as it was.
+TEST_F(ResultsStoreTest, EveryEncodingIsReadAndWrittenBackInItsOwnBytes) {
+  for (const ProfileEncodingCase& c : ProfileEncodingCases()) {
+    WriteIni(c.before);
+    EXPECT_EQ(ReadResult(kYouWon), 5) << c.name;
+    EXPECT_EQ(ReadResult(kIWon), 4) << c.name;
+    EXPECT_EQ(ReadResult(kDrawn), 0) << c.name;
+    AddResult(kYouWon);
+    AddResult(kDrawn);
+    EXPECT_EQ(ReadFileBytes(IniPath()), c.after) << c.name;
+  }
+}
+
+// UTF-16 that would not come back byte for byte (an odd byte count, an unpaired surrogate) is
+// read, but never rewritten.
+TEST_F(ResultsStoreTest, Utf16ThatCannotComeBackWholeIsReadButNotRewritten) {
+  for (const std::string& bytes : {Utf16File(u"[Statistics]\r\nYouWon=5\r\n", false) + "x",
+                                   Utf16File(u"; \xD800\r\n[Statistics]\r\nYouWon=5\r\n", true)}) {
+    WriteIni(bytes);
+    EXPECT_EQ(TProfile(kStatisticsSection, kProfileFileName).GetInt(kYouWon, 0), 5);
+    EXPECT_EQ(TProfile(kStatisticsSection, kProfileFileName).WriteInt(kYouWon, 6),
+              ProfileWrite::kUnreadable);
+    EXPECT_EQ(ReadFileBytes(IniPath()), bytes);
+  }
+}
+
+// Another process keeps the lock (a stopped copy): a result waits for it only briefly, is
+// counted meanwhile, and reaches the file at the next chance after the holder lets go.
+TEST_F(ResultsStoreTest, AResultKeptFromTheFileByAHeldLockIsWrittenLater) {
+  WriteIni("[Statistics]\nYouWon=5\n");
+  int ready[2];
+  int release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    close(release[1]);
+    const ProfileLock lock(IniPath());
+    char byte = lock.Held() ? 1 : 0;
+    if (write(ready[1], &byte, 1) != 1) _exit(1);
+    while (read(release[0], &byte, 1) < 0) {
+    }
+    _exit(0);
+  }
+  close(release[0]);
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, 1);
+  AddResult(kYouWon);
+  SaveLevel(0);
+  EXPECT_FALSE(CurrentStoreTrouble().cannotWrite);
+  EXPECT_EQ(ReadResult(kYouWon), 6);
+  EXPECT_EQ(LoadLevel(), 0);
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=5\n");
+  EXPECT_FALSE(WritePending(std::chrono::milliseconds(10)));
+  close(release[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  AddResult(kYouWon);
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=7\n[Settings]\nLevel=0\n");
+  EXPECT_TRUE(WritePending(std::chrono::milliseconds(0)));
+}
+
+// A file that cannot be written is reported with its path and cause; the results of the run are
+// still counted, and written once the file can be written again.
+TEST_F(ResultsStoreTest, AFileThatCannotBeWrittenIsReportedAndItsResultsKept) {
+  std::filesystem::create_directories(IniPath());
+  AddResult(kIWon);
+  AddResult(kIWon);
+  StoreTrouble trouble = CurrentStoreTrouble();
+  EXPECT_TRUE(trouble.cannotWrite);
+  EXPECT_EQ(trouble.path, IniPath());
+  EXPECT_EQ(trouble.cause, StoreTrouble::Cause::kUnreadable);
+  EXPECT_EQ(ReadResult(kIWon), 2);
+  std::filesystem::remove(IniPath());
+  WriteIni(std::string(kMaxProfileFileBytes + 1, ';'));
+  SaveLevel(2);
+  EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kTooLarge);
+  WriteIni("[Statistics]\nIWon=1\n");
+  EXPECT_TRUE(WritePending(std::chrono::milliseconds(0)));
+  EXPECT_FALSE(CurrentStoreTrouble().cannotWrite);
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nIWon=3\n[Settings]\nLevel=2\n");
+}
+
+// The configuration folder lies deeper than any path can reach: the write fails, it does not
+// crash.
+TEST_F(ResultsStoreTest, AConfigurationFolderOfFiftyThousandPartsFailsQuietly) {
+  std::string deep = Root();
+  for (int part = 0; part < 50000; ++part) deep += "/d";
+  SetEnvironment("XDG_CONFIG_HOME", deep);
+  AddResult(kYouWon);
+  EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kNoPlace);
+  EXPECT_EQ(ReadResult(kYouWon), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST_F(ProfileLockTest, AWriteInsideAHeldLockKeepsItUntilTheOuterLockEnds) {
   EXPECT_EQ(profile.GetInt("YouWon", 0), 1);
 }
 
-TEST_F(ProfileLockTest, WithoutALockTheWriteIsStillDone) {
+TEST_F(ProfileLockTest, WithoutALockFileTheFolderIsLockedAndTheWriteDone) {
   // The configuration directory is read-only, so no lock file can be made there, but the
   // profile is a link to a file in a directory the user may write.
   std::filesystem::create_directories(ConfigDir());
@@ -71,7 +72,8 @@ TEST_F(ProfileLockTest, WithoutALockTheWriteIsStillDone) {
   chmod(ConfigDir().c_str(), 0555);
   const auto level = RunInChild(
       [this] {
-        if (ProfileLock(IniPath()).Held()) return -1;
+        const ProfileLock lock(IniPath());
+        if (!lock.Held()) return -1;
         TProfile("Settings", "BRISOL.INI").WriteInt("Level", 2);
         return TProfile("Settings", "BRISOL.INI").GetInt("Level", 0);
       },
@@ -88,6 +90,59 @@ TEST_F(ProfileLockTest, ALockFileTheUserMayOnlyReadStillLocks) {
   chmod(LockPath().c_str(), 0400);
   const auto held = RunInChild([this] { return ProfileLock(IniPath()).Held() ? 1 : 0; }, true);
   EXPECT_EQ(held, 1);
+}
+
+// A copy that keeps the lock (stopped, or stuck on a network file system) is waited for only as
+// long as the taker says; the lock is then neither held nor taken from its holder.
+TEST_F(ProfileLockTest, ALockHeldByAnotherProcessIsWaitedForAtMostTheWait) {
+  int ready[2];
+  int release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    close(release[1]);
+    const ProfileLock lock(IniPath());
+    char byte = lock.Held() ? 1 : 0;
+    if (write(ready[1], &byte, 1) != 1) _exit(1);
+    while (read(release[0], &byte, 1) < 0) {
+    }
+    _exit(0);
+  }
+  close(release[0]);
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, 1);
+  {
+    const ProfileLock lock(IniPath(), std::chrono::milliseconds(50));
+    EXPECT_FALSE(lock.Held());
+    EXPECT_TRUE(lock.Busy());
+    EXPECT_EQ(TProfile("Settings", "BRISOL.INI").Lock(std::chrono::milliseconds(0)).Held(), false);
+  }
+  close(release[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  const ProfileLock lock(IniPath(), std::chrono::milliseconds(50));
+  EXPECT_TRUE(lock.Held());
+}
+
+// Whatever stands in the lock file's place, the folder's lock still orders the copies.
+TEST_F(ProfileLockTest, TheFolderIsLockedBesideTheLockFile) {
+  std::filesystem::create_directories(LockPath());
+  const ProfileLock lock(IniPath());
+  ASSERT_TRUE(lock.Held());
+  const std::string folder = ConfigDir();
+  const auto busy = RunInChild(
+      [&folder] {
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return -1;
+        const bool taken = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        close(fd);
+        return taken ? 1 : 0;
+      },
+      false);
+  EXPECT_EQ(busy, 1);
 }
 
 TEST_F(ProfileLockTest, ALinkInTheLockFilesPlaceIsNotFollowed) {

@@ -200,6 +200,20 @@ TEST_F(ProfileTest, TheFilesModeIsKept) {
   EXPECT_EQ(std::filesystem::status(IniPath()).permissions(), std::filesystem::perms(0640));
 }
 
+// On a shared profile the new file keeps the old one's owner and group, so the other user may
+// still write it (the owner only where the system lets us give it: as root).
+TEST_F(ProfileTest, TheFilesOwnerAndGroupAreKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  WriteIni("[Settings]\nLevel=1\n");
+  ASSERT_EQ(chown(IniPath().c_str(), kNobody, kNobody), 0);
+  Write("Settings", "Level", 2);
+  struct stat info {};
+  ASSERT_EQ(stat(IniPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Settings]\nLevel=2\n");
+}
+
 TEST_F(ProfileTest, AnUnreadableFileReadsAsDefaultsAndIsNeverReplaced) {
   const std::string contents = "[Settings]\nLevel=2\n[Statistics]\nYouWon=8\n";
   WriteIni(contents);
@@ -235,22 +249,42 @@ TEST_F(ProfileTest, AReadOnlyFileKeepsWhatItHolds) {
   EXPECT_EQ(ReadFileBytes(IniPath()), contents);
 }
 
-TEST_F(ProfileTest, AnUnwritableDirectoryLeavesTheOldFileAndReportsNothing) {
-  const std::string contents = "[Statistics]\nYouWon=5\n";
-  WriteIni(contents);
+// No new file can be made beside it, so the file the user may write is written in place, under
+// the folder's lock (no lock file can be made either).
+TEST_F(ProfileTest, AWritableFileInAnUnwritableDirectoryIsWrittenInPlace) {
+  WriteIni("; a longer first line than the new text needs\n[Statistics]\nYouWon=5\n");
   chmod(Root().c_str(), 0755);
   HandOverToNobody({ConfigDir(), IniPath()});
   chmod(ConfigDir().c_str(), 0555);
   const auto total = RunInChild(
       [] {
-        Write("Statistics", "YouWon", 6);
+        if (TProfile("Statistics", "BRISOL.INI").WriteInt("YouWon", 6) != ProfileWrite::kWritten)
+          return -1;
+        TProfile("Statistics", "BRISOL.INI").WriteInt("YouWon", 10);
         return Read("Statistics", "YouWon", 0);
       },
       true);
   chmod(ConfigDir().c_str(), 0755);
-  EXPECT_EQ(total, 5);
-  EXPECT_EQ(ReadFileBytes(IniPath()), contents);
+  EXPECT_EQ(total, 10);
+  EXPECT_EQ(ReadFileBytes(IniPath()),
+            "; a longer first line than the new text needs\n[Statistics]\nYouWon=10\n");
   EXPECT_EQ(DirectoryEntries(ConfigDir()), Names{"BRISOL.INI"});
+}
+
+// A folder the user may neither read nor write gives no lock at all: the file is then never
+// written, for another copy may be writing it.
+TEST_F(ProfileTest, WithoutAnyLockTheFileIsNeverWritten) {
+  const std::string contents = "[Statistics]\nYouWon=5\n";
+  WriteIni(contents);
+  chmod(Root().c_str(), 0755);
+  HandOverToNobody({ConfigDir(), IniPath()});
+  chmod(ConfigDir().c_str(), 0111);
+  const auto outcome = RunInChild(
+      [] { return static_cast<int>(TProfile("Statistics", "BRISOL.INI").WriteInt("YouWon", 6)); },
+      true);
+  chmod(ConfigDir().c_str(), 0755);
+  EXPECT_EQ(outcome, static_cast<int>(ProfileWrite::kNoLock));
+  EXPECT_EQ(ReadFileBytes(IniPath()), contents);
 }
 
 TEST_F(ProfileTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {

@@ -1,4 +1,4 @@
-#include "platform/posix/elf_section.h"
+#include "platform/linux/elf_section.h"
 
 #include "platform/core/little_endian.h"
 

@@ -4,7 +4,9 @@
 
 #include "platform/module.h"
 
-std::string RunningExecutablePath() {
+namespace {
+
+std::string ReadExecutableLink() {
   // The link's target may be of any length; grow the buffer until it fits.
   for (std::size_t size = 256; size <= 65536; size *= 2) {
     std::vector<char> buffer(size);
@@ -15,4 +17,13 @@ std::string RunningExecutablePath() {
     }
   }
   return {};
+}
+
+}  // namespace
+
+// Read once, at the first asking (the program's start): a package upgrade may replace or remove
+// the file while the program runs, after which the link names " (deleted)" or nothing.
+std::string RunningExecutablePath() {
+  static const std::string path = ReadExecutableLink();
+  return path;
 }

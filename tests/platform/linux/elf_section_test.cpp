@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/elf_section.h"
 #include "platform/module.h"
-#include "platform/posix/elf_section.h"
 #include "platform/winres/resource_bytes.h"
 #include "tests/support/version_test_files.h"
 
