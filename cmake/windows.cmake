@@ -34,7 +34,7 @@ if(BRISOL_TESTS AND BRISOL_WINE_PROGRAM)
                -DBRISOL_NEWER_VERSION=${newer_version} -DBRISOL_ICON=${BRISOL_ICON_FILE}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${host_dir}/e2e_win/brisol_wine_e2e_test)
+    BUILD_BYPRODUCTS ${host_dir}/brisol_wine_e2e_test)
   add_dependencies(brisol_host_tools zip msi newer_msi)
 
   # The prefixes with Wine's X11 driver, made once for the tree (one with a 192-dpi desktop),
@@ -45,18 +45,9 @@ if(BRISOL_TESTS AND BRISOL_WINE_PROGRAM)
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-prefix.sh --dpi 192
                    ${BRISOL_E2E_WINEPREFIX}-192)
   set_tests_properties(wine_e2e_prefix wine_e2e_prefix_192 PROPERTIES FIXTURES_SETUP wine_e2e)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/tests/e2e_win/wine_e2e_test.cpp e2e_lines
-       REGEX "^TEST_F\\([A-Za-z0-9]+, [A-Za-z0-9]+\\)")
-  file(STRINGS ${PROJECT_SOURCE_DIR}/tests/e2e_win/wine_desktop_e2e_test.cpp desktop_lines
-       REGEX "^TEST_F\\([A-Za-z0-9]+, [A-Za-z0-9]+\\)")
-  list(APPEND e2e_lines ${desktop_lines})
-  foreach(line ${e2e_lines})
-    string(REGEX REPLACE "^TEST_F\\(([A-Za-z0-9]+), ([A-Za-z0-9]+)\\).*" "\\1.\\2" case "${line}")
-    add_test(NAME wine_e2e.${case}
-             COMMAND ${host_dir}/e2e_win/brisol_wine_e2e_test --gtest_filter=${case})
-    set_tests_properties(wine_e2e.${case} PROPERTIES FIXTURES_REQUIRED wine_e2e
-                         RESOURCE_LOCK wine_e2e LABELS e2e TIMEOUT 120)
-  endforeach()
+  # The cases, as the host tools project lists them once it has built the test program.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+               "${host_dir}/brisol_wine_e2e_test[1]_include.cmake")
 endif()
 
 # The start-up benchmark's floor: a bare Win32 program with the same two menus and the same

@@ -1,6 +1,10 @@
 #include "engine/engine.h"
 
-int ChooseMove(char piece, char* board, int pieceCount, int depthLimit) {
+namespace {
+
+// The rule before the search, for both searches.
+template <class Search>
+int Choose(char piece, char* board, int pieceCount, int depthLimit, Search search) {
   // With fewer than four pieces down neither side can complete five in one move.
   if (pieceCount < 4) return OpeningMove(piece, board, pieceCount);
   const int win = FindWinningMove(piece, board);
@@ -8,5 +12,17 @@ int ChooseMove(char piece, char* board, int pieceCount, int depthLimit) {
   const int block = FindWinningMove(Opponent(piece), board);
   if (block >= 0) return block;
   SearchDepthLimit = depthLimit;
-  return SearchRoot(piece, board);
+  return search(piece, board);
+}
+
+}  // namespace
+
+int ChooseMove(char piece, char* board, int pieceCount, int depthLimit) {
+  return Choose(piece, board, pieceCount, depthLimit,
+                [](char p, char* b) { return SearchRoot(p, b); });
+}
+
+int ChooseMove(char piece, char* board, int pieceCount, int depthLimit, std::int64_t& searchNodes) {
+  return Choose(piece, board, pieceCount, depthLimit,
+                [&](char p, char* b) { return SearchRoot(p, b, searchNodes); });
 }

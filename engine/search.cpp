@@ -14,16 +14,23 @@ constexpr int RootWidth = 6;
 constexpr float RootAlpha = -0.99f;
 constexpr float RootBeta = 0.99f;
 
-}  // namespace
+// What the search counts: nothing in the game's search, whose counter is an empty object
+// that takes no register and whose Node() compiles to nothing; the visited nodes in the
+// benchmark's and the signature's.
+struct NoCount {
+  void Node() const {}
+};
+struct NodeCount {
+  std::int64_t* nodes;
+  void Node() const { ++*nodes; }
+};
 
-int OpeningMove(char /*piece*/, const char* board, int /*pieceCount*/) {
-  if (board[27] == Blank) return 27;
-  if (board[28] == Blank) return 28;
-  if (board[35] == Blank) return 35;
-  return 36;
-}
+template <class Count>
+float Node(const SearchPosition& position, int depth, int width, float alpha, float beta,
+           Count counter);
 
-int SearchRoot(char piece, char* board) {
+template <class Count>
+int Root(char piece, char* board, Count counter) {
   float alpha = RootAlpha;
   std::int32_t cells[64];
   const int count = RankCandidates(board, cells, RootCandidates);
@@ -36,7 +43,7 @@ int SearchRoot(char piece, char* board) {
     const int cell = cells[i];
     root.lastCell = cell;
     board[cell] = piece;
-    const float value = SearchNode(root, 0, RootWidth, alpha, RootBeta);
+    const float value = Node(root, 0, RootWidth, alpha, RootBeta, counter);
     board[cell] = Blank;
     if (value > alpha) {
       alpha = value;
@@ -48,7 +55,10 @@ int SearchRoot(char piece, char* board) {
 
 // Minimax, not negamax: values are always the root piece's, which maximises while its opponent
 // minimises.
-float SearchNode(const SearchPosition& position, int depth, int width, float alpha, float beta) {
+template <class Count>
+float Node(const SearchPosition& position, int depth, int width, float alpha, float beta,
+           Count counter) {
+  counter.Node();
   char* board = position.board;
   const char side = Opponent(position.movedPiece);
   const bool maximising = side == position.rootPiece;
@@ -62,7 +72,7 @@ float SearchNode(const SearchPosition& position, int depth, int width, float alp
   if (threat >= 0) {
     own.lastCell = threat;
     board[threat] = side;
-    const float value = SearchNode(own, depth, width, alpha, beta);
+    const float value = Node(own, depth, width, alpha, beta, counter);
     board[threat] = Blank;
     return value;
   }
@@ -76,7 +86,7 @@ float SearchNode(const SearchPosition& position, int depth, int width, float alp
   for (int i = 0; i < count && alpha < beta; ++i) {
     own.lastCell = cells[i];
     board[cells[i]] = side;
-    const float value = SearchNode(own, depth + 1, width - i, alpha, beta);
+    const float value = Node(own, depth + 1, width - i, alpha, beta, counter);
     board[cells[i]] = Blank;
     if (maximising) {
       if (value > alpha) alpha = value;
@@ -85,4 +95,25 @@ float SearchNode(const SearchPosition& position, int depth, int width, float alp
     }
   }
   return maximising ? alpha : beta;
+}
+
+}  // namespace
+
+int OpeningMove(char /*piece*/, const char* board, int /*pieceCount*/) {
+  if (board[27] == Blank) return 27;
+  if (board[28] == Blank) return 28;
+  if (board[35] == Blank) return 35;
+  return 36;
+}
+
+int SearchRoot(char piece, char* board) {
+  return Root(piece, board, NoCount{});
+}
+
+int SearchRoot(char piece, char* board, std::int64_t& searchNodes) {
+  return Root(piece, board, NodeCount{&searchNodes});
+}
+
+float SearchNode(const SearchPosition& position, int depth, int width, float alpha, float beta) {
+  return Node(position, depth, width, alpha, beta, NoCount{});
 }

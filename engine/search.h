@@ -17,6 +17,10 @@ int OpeningMove(char piece, const char* board, int pieceCount);
 // The best of the twelve best-ranked cells for piece by a search to SearchDepthLimit; -1 when
 // the board has no blank cell.
 int SearchRoot(char piece, char* board);
+// The same search, which also adds the number of nodes it visits (the calls of SearchNode) to
+// searchNodes: the benchmark's measure of work, and part of the engine's signature. It is a
+// copy of the search made by the compiler, so the search the game plays counts nothing.
+int SearchRoot(char piece, char* board, std::int64_t& searchNodes);
 
 // The value, for the root piece, of the position the record describes, with the side after
 // movedPiece to move. depth counts levels below the root, width caps the replies tried.

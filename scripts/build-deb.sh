@@ -11,7 +11,8 @@ sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 install() {
   echo "Installing: $*"
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$@"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "$@"
 }
 # The tools that read debian/control; then whatever it asks for.
 dpkg-query -W -f='${Status}\n' dpkg-dev 2>/dev/null | grep -q 'install ok installed' ||

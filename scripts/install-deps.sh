@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  # git: the format check lists the tracked files with it, and the package build exports them.
+  git cmake ninja-build g++ pkg-config
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   llvm clang libclang-rt-14-dev clang-format
@@ -28,9 +29,12 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
 )
 
+# A package counts as installed once it is unpacked and configured, also while triggers it
+# set off or awaits are still pending (another install may be running them).
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+    grep -Eq '^install ok (installed|triggers-pending|triggers-awaited)$'; then
     missing+=("$package")
   fi
 done
@@ -43,5 +47,19 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# On a fresh machine the automatic updates may hold the package manager's locks: wait for them
+# (up to ten minutes each) rather than fail at once. apt-get waits for dpkg's lock itself when
+# given DPkg::Lock::Timeout, but not for the lock of the package lists that update takes: that
+# one is tried again while another process holds it.
+wait=(-o DPkg::Lock::Timeout=600)
+deadline=$((SECONDS + 600))
+until output=$("${sudo[@]}" apt-get "${wait[@]}" update -qq 2>&1); do
+  if ! grep -q 'Could not get lock' <<<"$output" || [ $SECONDS -ge $deadline ]; then
+    printf '%s\n' "$output" >&2
+    exit 100
+  fi
+  echo "Waiting for another process to release the package lists' lock"
+  sleep 5
+done
+[ -z "$output" ] || printf '%s\n' "$output"
+"${sudo[@]}" apt-get "${wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

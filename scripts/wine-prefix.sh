@@ -27,11 +27,15 @@ case $prefix in
   *) prefix=$PWD/$prefix ;;  # Wine takes no relative prefix
 esac
 [ -f "$prefix/system.reg" ] && exit 0
+mkdir -p "$(dirname "$prefix")"
+# Test programs asking for the same prefix at once wait for one of them to make it.
+exec 8>"$prefix.lock"
+flock 8
+[ -f "$prefix/system.reg" ] && exit 0
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 base=$(dirname "$prefix")/wine-prefix-base
-mkdir -p "$(dirname "$prefix")"
 
 # Made whole or not at all, each under a name of its own first: a run stopped half-way leaves
 # no half-made prefix behind. Two prefixes asked for at once wait for one base.

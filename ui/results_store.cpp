@@ -145,3 +145,8 @@ void ClearResults() {
 StoreTrouble CurrentStoreTrouble() {
   return trouble;
 }
+
+void ForgetUnwrittenForTests() {
+  pending = {};
+  trouble = {};
+}

@@ -52,3 +52,6 @@ struct StoreTrouble {
   Cause cause = Cause::kNotWritten;
 };
 StoreTrouble CurrentStoreTrouble();
+
+// Tests only: forgets what is kept unwritten and the trouble, as a new process would start.
+void ForgetUnwrittenForTests();

@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <string>
 
+// The companion lock file ".NAME.lock" beside the file at `path`, in the folder that `path` names
+// up to its last separator (one of `separators`: a system's path separators).
+inline std::string LockPathBeside(const std::string& path, const char* separators) {
+  const std::size_t last = path.find_last_of(separators);
+  const std::size_t nameStart = last == std::string::npos ? 0 : last + 1;
+  return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".lock";
+}
+
 // What a taken lock holds: the open lock file and the folder's lock object, -1 for either one
 // that could not be had.
 struct HeldLockFiles {

@@ -60,10 +60,7 @@ bool LockBy(int fd, Clock::time_point deadline, bool& busy) {
 }  // namespace
 
 std::string ProfileLockPath(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return directory + "." + name + ".lock";
+  return LockPathBeside(path, "/");
 }
 
 LockOutcome TakeLockFiles(const std::string& lockPath, std::chrono::milliseconds wait,

@@ -275,11 +275,9 @@ TEST_F(AccessibleGame, DialogsShowTheirTextsAsLabelsAndTabThroughTheirButtons) {
       },
       10s));
   EXPECT_EQ(NamesOf(about.get(), "label"),
-            (std::vector<std::string>{
-                "Brisol Version 1.0", "Quillmoor Software Brisol",
-                "Copyright 1996 Quillmoor Software. All rights reserved.", "",
-                "Quillmoor Software brisol@example.com Tel. (555) 555-0142 7 Imaginary Lane, "
-                "Nowhereton"}));
+            (std::vector<std::string>{"Brisol Version 1.0", "Quillmoor Software Brisol",
+                                      "Copyright 1996 Quillmoor Software. All rights reserved.", "",
+                                      "Quillmoor Software"}));
   EXPECT_EQ(NamesOf(about.get(), "image"), (std::vector<std::string>{"Brisol"}));
   EXPECT_EQ(NamesOf(about.get(), "separator").size(), 1u);
   Keys("Return");

@@ -5,65 +5,38 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
+
+#include "screen_reading.h"
 
 namespace {
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kGreen{0, 255, 0};
 
-// Where the pointer rests between clicks: away from where the window and its menus go.
-const std::string kPointerRest = "mousemove 639 479";
-
 }  // namespace
 
-XServer* GameEndToEnd::server_ = nullptr;
-
-void GameEndToEnd::SetUpTestSuite() {
-  server_ = new XServer;
-}
-
-void GameEndToEnd::TearDownTestSuite() {
-  delete server_;
-  server_ = nullptr;
+ProfileLockHolder::~ProfileLockHolder() {
+  if (fd_ >= 0) close(fd_);
 }
 
 void GameEndToEnd::SetUp() {
-  ASSERT_TRUE(server_->Running()) << "Xvfb did not start";
   std::string dir = "/tmp/" + runDirPrefix_ + "-XXXXXX";
   ASSERT_NE(mkdtemp(dir.data()), nullptr);
   runDir_ = dir;
   std::filesystem::create_directories(runDir_ / "config");
   std::filesystem::create_directories(runDir_ / "screenshots");
-  RunCommand("xdotool " + kPointerRest);
+  ASSERT_NO_FATAL_FAILURE(SetUpSystem());
+  RunCommand("xdotool " + std::string(kPointerRest));
 }
 
 void GameEndToEnd::TearDown() {
   game_.reset();
+  TearDownSystem();
   if (HasFailure())
     std::cout << "Screenshots of this run are kept in " << (runDir_ / "screenshots") << "\n";
   else
     std::filesystem::remove_all(runDir_);
-}
-
-std::string Executable() {
-  const char* other = std::getenv("BRISOL_UNDER_TEST");
-  return other && *other ? other : BRISOL_EXECUTABLE;
-}
-
-void GameEndToEnd::Start(const std::vector<std::string>& arguments, const std::string& executable) {
-  ASSERT_EQ(access(executable.c_str(), X_OK), 0) << "no executable at " << executable;
-  std::vector<std::string> environment{"XDG_CONFIG_HOME=" + (runDir_ / "config").string(),
-                                       "QT_QPA_PLATFORM=xcb"};
-  environment.insert(environment.end(), environment_.begin(), environment_.end());
-  game_ = std::make_unique<ChildProcess>(executable, environment, arguments);
-  const std::optional<NamedWindow> shown = WaitForWindowOf(game_->Pid(), "Brisol", 20s);
-  ASSERT_TRUE(shown) << "no window titled Brisol appeared";
-  window_ = shown->id;
-  geometry_ = shown->geometry;
-  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
 }
 
 std::optional<Screenshot> GameEndToEnd::Shot(const std::string& label, const std::string& window) {
@@ -73,50 +46,105 @@ std::optional<Screenshot> GameEndToEnd::Shot(const std::string& label, const std
 }
 
 std::optional<Screenshot> GameEndToEnd::ScreenMemory(const std::string& label) {
+  const XServer* server = XServer::Current();
+  if (!server) return std::nullopt;
   char name[64];
   std::snprintf(name, sizeof name, "%02d-%s.ppm", ++shots_, label.c_str());
-  return ReadXwdFile(server_->ScreenFile(), runDir_ / "screenshots" / name);
+  return ReadXwdFile(server->ScreenFile(), runDir_ / "screenshots" / name);
 }
 
-ScreenPoint GameEndToEnd::BoardOrigin() const {
-  return {geometry_.x, geometry_.y + geometry_.height - kBoardSide};
+std::optional<Screenshot> GameEndToEnd::ShotOf(const std::string& window,
+                                               const std::string& label) {
+  const std::optional<WindowGeometry> g = GeometryOf(window);
+  const std::optional<Screenshot> screen = ScreenMemory(label);
+  if (!g || !screen || g->x < 0 || g->y < 0 || g->x + g->width > screen->width ||
+      g->y + g->height > screen->height)
+    return std::nullopt;
+  Screenshot part;
+  part.width = g->width;
+  part.height = g->height;
+  for (const Rgb& p : RegionOf(*screen, {g->x, g->y, g->width, g->height}))
+    part.rgb.insert(part.rgb.end(), {p.r, p.g, p.b});
+  return part;
+}
+
+std::optional<Screenshot> GameEndToEnd::SteadyShotOf(const std::string& window,
+                                                     const std::string& label) {
+  std::optional<Screenshot> shot, previous;
+  const bool steady = PollUntil(
+      [&] {
+        previous = std::move(shot);
+        shot = ShotOf(window, label);
+        if (!shot || !previous || shot->rgb != previous->rgb) return false;
+        // A window is mapped before it is painted, all black until then.
+        const std::vector<Rgb> pixels = shot->Pixels();
+        return std::any_of(pixels.begin(), pixels.end(),
+                           [&](const Rgb& p) { return p != pixels.front(); });
+      },
+      10s);
+  return steady ? shot : std::nullopt;
 }
 
 std::string GameEndToEnd::ReadBoard(const std::string& label) {
-  const std::optional<Screenshot> shot = Shot(label);
+  const std::optional<Screenshot> shot = ScreenMemory(label);
   if (!shot) return "no screenshot";
-  const int left = geometry_.x;
-  const int top = geometry_.y + geometry_.height - kBoardSide;
+  const ScreenPoint origin = BoardOrigin();
   std::string board(64, ' ');
+  const int side = kCell * scale_;
   for (int cell = 0; cell < 64; ++cell) {
-    const int x = left + cell / 8 * kCell;
-    const int y = top + cell % 8 * kCell;
-    if (shot->At(x + 12, y + 12) == kRed) board[cell] = 'B';
-    if (shot->At(x + 5, y + 12) == kGreen) board[cell] = 'W';
+    const int x = origin.x + cell / 8 * side;
+    const int y = origin.y + cell % 8 * side;
+    if (shot->At(x + 12 * scale_, y + 12 * scale_) == kRed) board[cell] = 'B';
+    if (shot->At(x + 5 * scale_, y + 12 * scale_) == kGreen) board[cell] = 'W';
   }
   return board;
 }
 
+std::string GameEndToEnd::WaitForBoard(const std::function<bool(const std::string&)>& wanted,
+                                       const std::string& label) {
+  std::string board;
+  PollUntil([&] { return wanted(board = ReadBoard(label)); }, 15s);
+  return board;
+}
+
 void GameEndToEnd::ClickCell(int cell) {
-  const int x = geometry_.x + cell / 8 * kCell + 12;
-  const int y = geometry_.y + geometry_.height - kBoardSide + cell % 8 * kCell + 12;
+  const auto [x, y] = CellPoint(cell);
   ASSERT_TRUE(RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
                          " click 1 " + kPointerRest));
 }
 
-void GameEndToEnd::Keys(const std::string& keys) {
-  ASSERT_TRUE(RunCommand("xdotool key " + keys));
+void GameEndToEnd::ExpectTheAboutBoxsVersionLine() {
+  Keys("alt+h a");
+  const std::optional<std::string> dialog = WaitForOtherWindow("About Brisol");
+  ASSERT_TRUE(dialog) << "Help, About... showed no dialog";
+  const std::optional<Screenshot> shot = SteadyShotOf(*dialog, "about");
+  ASSERT_TRUE(shot) << "the About box was never painted";
+  ExpectTheVersionLine(*shot);
+  Keys("Return");
+  EXPECT_TRUE(WaitForNoOtherWindow()) << "Return did not close the About box";
+}
+
+void GameEndToEnd::TakeTheGameWindow(std::chrono::seconds timeout) {
+  const std::optional<NamedWindow> shown = WaitForWindowOf(game_->Pid(), "Brisol", timeout);
+  ASSERT_TRUE(shown) << "no window titled Brisol appeared";
+  window_ = shown->id;
+  geometry_ = shown->geometry;
+  ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
 }
 
 std::vector<std::string> GameEndToEnd::OtherWindows() {
   return OtherWindowsOf(game_->Pid(), window_);
 }
 
-std::optional<std::string> GameEndToEnd::WaitForWindowNamed(const std::string& name) {
+std::optional<std::string> GameEndToEnd::WaitForOtherWindow(const std::string& name) {
   return WaitForOtherWindowOf(game_->Pid(), window_, name, 15s);
 }
 
+bool GameEndToEnd::WaitForNoOtherWindow() {
+  return PollUntil([&] { return OtherWindows().empty(); }, 10s);
+}
+
 std::pair<int, int> GameEndToEnd::CellPoint(int cell, int dx, int dy) const {
-  return {geometry_.x + cell / 8 * kCell + dx,
-          geometry_.y + geometry_.height - kBoardSide + cell % 8 * kCell + dy};
+  const ScreenPoint origin = BoardOrigin();
+  return {origin.x + (cell / 8 * kCell + dx) * scale_, origin.y + (cell % 8 * kCell + dy) * scale_};
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -40,8 +41,13 @@ TEST(EngineAllocation, SearchAllocatesNothing) {
     for (const GamePosition& position : positions) {
       Board board = position.board;
       const long before = allocations;
-      ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit);
+      const int cell = ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit);
+      // The search that counts its nodes allocates nothing either, and chooses the same cell.
+      std::int64_t nodes = 0;
+      const int counted =
+          ChooseMove(position.toMove, board.data(), position.pieceCount, depthLimit, nodes);
       ASSERT_EQ(allocations, before) << "depth limit " << depthLimit;
+      ASSERT_EQ(counted, cell) << "depth limit " << depthLimit;
     }
   }
 }

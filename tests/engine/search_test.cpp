@@ -8,12 +8,23 @@
 
 namespace {
 
-// Runs before any search in its process (ctest starts every case on its own).
+// The cases that search, or set the depth limit themselves, give it back as they found it, so
+// that the value the engine starts with can be checked whatever ran before in the process.
+class RestoresSearchDepthLimit : public ::testing::Test {
+ protected:
+  void TearDown() override { SearchDepthLimit = saved_; }
+
+ private:
+  std::int32_t saved_ = SearchDepthLimit;
+};
+class EngineChooseMove : public RestoresSearchDepthLimit {};
+class EngineSearchNode : public RestoresSearchDepthLimit {};
+
 TEST(EngineSearchDepthLimit, IsThreeBeforeTheFirstSearch) {
   EXPECT_EQ(SearchDepthLimit, 3);
 }
 
-TEST(EngineChooseMove, OpeningCells) {
+TEST_F(EngineChooseMove, OpeningCells) {
   struct Case {
     Board board;
     int pieceCount;
@@ -34,7 +45,7 @@ TEST(EngineChooseMove, OpeningCells) {
   }
 }
 
-TEST(EngineChooseMove, WinBeforeBlockAndNoSearch) {
+TEST_F(EngineChooseMove, WinBeforeBlockAndNoSearch) {
   SearchDepthLimit = 2;
   struct Case {
     const char* name;
@@ -54,7 +65,7 @@ TEST(EngineChooseMove, WinBeforeBlockAndNoSearch) {
   EXPECT_EQ(SearchDepthLimit, 2);
 }
 
-TEST(EngineChooseMove, WholeSearches) {
+TEST_F(EngineChooseMove, WholeSearches) {
   struct Case {
     Board board;
     int pieceCount;
@@ -80,7 +91,7 @@ TEST(EngineChooseMove, WholeSearches) {
   EXPECT_EQ(SearchDepthLimit, 3);
 }
 
-TEST(EngineChooseMove, EveryCandidateLosesSoTheFirstIsPlayed) {
+TEST_F(EngineChooseMove, EveryCandidateLosesSoTheFirstIsPlayed) {
   // B has two open threes far apart; whatever W does, B makes an open four with the other.
   Board board = MakeBoard({7, 15, 63}, {1, 2, 3, 50, 51, 52});
   for (int depthLimit : {1, 3}) {
@@ -98,7 +109,7 @@ TEST(EngineChooseMove, EveryCandidateLosesSoTheFirstIsPlayed) {
   }
 }
 
-TEST(EngineChooseMove, FullBoardGivesNoCell) {
+TEST_F(EngineChooseMove, FullBoardGivesNoCell) {
   Board full;
   for (int cell = 0; cell < 64; ++cell)
     full[cell] = (cell / 8 + 2 * (cell % 8)) % 4 < 2 ? 'W' : 'B';
@@ -107,7 +118,7 @@ TEST(EngineChooseMove, FullBoardGivesNoCell) {
   EXPECT_EQ(board, full);
 }
 
-TEST(EngineSearchNode, ForcedBlocksTakeNoDepth) {
+TEST_F(EngineSearchNode, ForcedBlocksTakeNoDepth) {
   // W has just played 20 beside 17, 18, 19: B must block on 16, and at depth limit 0 the
   // position after that block is the one evaluated.
   SearchDepthLimit = 0;
@@ -129,7 +140,7 @@ TEST(EngineSearchNode, ForcedBlocksTakeNoDepth) {
   }
 }
 
-TEST(EngineSearchNode, NodeEnteredWithoutAWindowReturnsItsBound) {
+TEST_F(EngineSearchNode, NodeEnteredWithoutAWindowReturnsItsBound) {
   SearchDepthLimit = 3;
   Board board = MakeBoard({27, 35}, {28, 36});
   // W moved last, so B minimises here; with alpha not below beta it tries no reply.
@@ -143,7 +154,7 @@ TEST(EngineSearchNode, NodeEnteredWithoutAWindowReturnsItsBound) {
 
 // On positions from random games, at every level: a blank cell, and the board given back as it
 // was.
-TEST(EngineChooseMove, RandomGamesGiveABlankCellAndTheBoardBack) {
+TEST_F(EngineChooseMove, RandomGamesGiveABlankCellAndTheBoardBack) {
   const std::vector<GamePosition> positions = RandomGamePositions(11, 4);
   for (int depthLimit : {0, 1, 3}) {
     for (const GamePosition& position : positions) {

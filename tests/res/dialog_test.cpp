@@ -121,8 +121,12 @@ TEST(AboutDialog, MatchesItsTable) {
   const std::string& copyright = dialog->items[2].text.text;
   EXPECT_EQ(std::count(copyright.begin(), copyright.end(), '\n'), 1) << copyright;
   EXPECT_NE(copyright.find("1996"), std::string::npos) << copyright;
+  // The contact block names the maker, and no mail, telephone or postal address: the project
+  // has none to give.
   const std::string& contact = dialog->items[7].text.text;
-  EXPECT_EQ(std::count(contact.begin(), contact.end(), '\n'), 3) << contact;
+  EXPECT_FALSE(contact.empty());
+  EXPECT_NE(copyright.find(contact), std::string::npos) << "not the maker the copyright names";
+  EXPECT_EQ(contact.find_first_of("@0123456789\n"), std::string::npos) << contact;
 }
 
 // A hand-made template with what the program's own ones lack: a menu and class by name, a

@@ -104,10 +104,17 @@ void ExpectPalette(const DibImage& image) {
   }
 }
 
-class CellBitmap : public testing::TestWithParam<std::pair<int, const std::vector<Rows>*>> {};
+struct CellCase {
+  const char* name;
+  int id;
+  const std::vector<Rows>* table;
+  friend void PrintTo(const CellCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CellBitmap : public testing::TestWithParam<CellCase> {};
 
 TEST_P(CellBitmap, MatchesItsPicture) {
-  const auto& [id, table] = GetParam();
+  const auto& [name, id, table] = GetParam();
   const ResourceBytes bytes = MustFind(RT_BITMAP, static_cast<std::uint16_t>(id));
   // Header, 16 palette entries of 4 bytes, 24 rows of 12 bytes.
   EXPECT_EQ(bytes.size(), 40u + 16 * 4 + 24 * 12);
@@ -151,9 +158,10 @@ TEST_P(CellBitmap, MatchesItsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CellBitmap,
-                         testing::Values(std::pair{IDB_EMPTY, &kEmpty},
-                                         std::pair{IDB_PERSON, &kPerson},
-                                         std::pair{IDB_COMPUTER, &kComputer}));
+                         testing::Values(CellCase{"Empty", IDB_EMPTY, &kEmpty},
+                                         CellCase{"Person", IDB_PERSON, &kPerson},
+                                         CellCase{"Computer", IDB_COMPUTER, &kComputer}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The icon drawn from its description: a dark-grey square with a black border and hollow
 // diamonds, each the four pixels around an empty centre.

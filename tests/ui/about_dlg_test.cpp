@@ -54,6 +54,9 @@ TEST(AboutBox, ShowsTheShippedVersionBlock) {
 }
 
 TEST(AboutBox, FillsWhatTheVersionBlockHasAndKeepsTheRest) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the version blocks it reads are ELF files, which only Linux reads";
+#endif
   const Texts kept = TemplateTexts();
   ASSERT_EQ(kept[0], "Version");
   ASSERT_EQ(kept[2], "");

@@ -13,6 +13,7 @@
 #include "platform/system_metrics.h"
 #include "res/resource.h"
 #include "tests/support/config_dir.h"
+#include "tests/support/embedded_module.h"
 #include "tests/support/resource_patch.h"
 #include "ui/brisol_window.h"
 #include "ui/results_store.h"
@@ -171,6 +172,9 @@ TEST_F(AppTest, HowToPlayShowsTheRuleInAPlainBoxOwnedByTheFrame) {
 }
 
 TEST_F(AppTest, HowToPlayWithoutItsStringShowsAnEmptyText) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoImageOnWindows;
+#endif
   const std::vector<std::uint8_t> image = ImageWithout({{RT_STRING, IDS_HOWTOPLAY / 16 + 1}});
   TestApp app(image, "brisol");
   null_display::Command(ShowMainWindow(app), CM_HOWTOPLAY);
@@ -211,6 +215,9 @@ TEST_F(AppTest, ExitAndCloseEndTheRunMidGameWithoutAQuestion) {
 }
 
 TEST_F(AppTest, FailedBitmapLoadEndsTheRunAfterTheBoardWindowsMessage) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoImageOnWindows;
+#endif
   const std::vector<std::uint8_t> image = ImageWithout({{RT_BITMAP, IDB_PERSON}});
   TestApp app(image, "brisol");
   EXPECT_EQ(app.Run(), 0);

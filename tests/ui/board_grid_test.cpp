@@ -146,6 +146,8 @@ TEST_F(BoardGridTest, AssistiveToolsReadNamedCellsFollowTheFocusAndHearTheMoves)
 // computer or "Your move.", and a press on a taken cell, which plays nothing; a click there
 // stays silent.
 TEST_F(BoardGridTest, EachNewGameAndEachPressOnATakenCellIsAnnounced) {
+  // What cases before this one left untaken in the same process is theirs.
+  null_display::TakeAccessibleNotes();
   ASSERT_NO_FATAL_FAILURE(StartWindow());
   const auto announcements = [] {
     std::vector<std::string> said;

@@ -27,6 +27,8 @@ struct ParseCase {
   Action action;
   std::string refused;
   Style style = Style::Unix;
+  // GoogleTest shows a case by its name, not by the bytes of its pointers.
+  friend void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase> {};

@@ -5,6 +5,7 @@
 
 #include "board_fixture.h"
 #include "res/resource.h"
+#include "tests/support/embedded_module.h"
 #include "tests/support/resource_patch.h"
 
 namespace {
@@ -60,6 +61,9 @@ class BoardApp : public TApplication {
 };
 
 TEST_F(RunTest, MissingBitmapShowsOneMessageEndsTheRunAndPaintsNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoImageOnWindows;
+#endif
   const std::vector<std::uint8_t> image = ImageWithout({{RT_BITMAP, IDB_PERSON}});
   BoardApp app("Brisol", image, "brisol");
   ASSERT_TRUE(app.FindResource(RT_BITMAP, IDB_EMPTY).has_value());

@@ -13,11 +13,20 @@
 #include <unistd.h>
 
 #include "tests/support/config_dir.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/profile_encodings.h"
 
 namespace {
 
-class ResultsStoreTest : public ConfigDirTest {};
+// The store keeps what it could not write for the rest of the process; each case starts as a
+// new process would.
+class ResultsStoreTest : public ConfigDirTest {
+ protected:
+  void TearDown() override {
+    ForgetUnwrittenForTests();
+    ConfigDirTest::TearDown();
+  }
+};
 
 TEST_F(ResultsStoreTest, WithNoFileTheLevelIsIntermediateAndTheTotalsZero) {
   EXPECT_EQ(LoadLevel(), 1);
@@ -119,25 +128,8 @@ TEST_F(ResultsStoreTest, Utf16ThatCannotComeBackWholeIsReadButNotRewritten) {
 // counted meanwhile, and reaches the file at the next chance after the holder lets go.
 TEST_F(ResultsStoreTest, AResultKeptFromTheFileByAHeldLockIsWrittenLater) {
   WriteIni("[Statistics]\nYouWon=5\n");
-  int ready[2];
-  int release[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(release), 0);
-  const pid_t holder = fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    close(release[1]);
-    const ProfileLock lock(IniPath());
-    char byte = lock.Held() ? 1 : 0;
-    if (write(ready[1], &byte, 1) != 1) _exit(1);
-    while (read(release[0], &byte, 1) < 0) {
-    }
-    _exit(0);
-  }
-  close(release[0]);
-  char held = 0;
-  ASSERT_EQ(read(ready[0], &held, 1), 1);
-  ASSERT_EQ(held, 1);
+  LockHeldByAnotherProcess holder(IniPath());
+  ASSERT_TRUE(holder.Held());
   AddResult(kYouWon);
   SaveLevel(0);
   EXPECT_FALSE(CurrentStoreTrouble().cannotWrite);
@@ -145,9 +137,7 @@ TEST_F(ResultsStoreTest, AResultKeptFromTheFileByAHeldLockIsWrittenLater) {
   EXPECT_EQ(LoadLevel(), 0);
   EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=5\n");
   EXPECT_FALSE(WritePending(std::chrono::milliseconds(10)));
-  close(release[1]);
-  int status = 0;
-  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  holder.LetGo();
   AddResult(kYouWon);
   EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=7\n[Settings]\nLevel=0\n");
   EXPECT_TRUE(WritePending(std::chrono::milliseconds(0)));
@@ -183,6 +173,10 @@ TEST_F(ResultsStoreTest, AConfigurationFolderOfFiftyThousandPartsFailsQuietly) {
   AddResult(kYouWon);
   EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kNoPlace);
   EXPECT_EQ(ReadResult(kYouWon), 1);
+  // Kept until there is a place for the file again.
+  SetEnvironment("XDG_CONFIG_HOME", ConfigDir());
+  EXPECT_TRUE(WritePending(kStoreLockWait));
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=1\n");
 }
 
 }  // namespace

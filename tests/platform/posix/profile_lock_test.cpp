@@ -15,6 +15,7 @@
 
 #include "platform/profile.h"
 #include "tests/support/config_dir.h"
+#include "tests/support/lock_holder.h"
 
 namespace {
 
@@ -95,34 +96,15 @@ TEST_F(ProfileLockTest, ALockFileTheUserMayOnlyReadStillLocks) {
 // A copy that keeps the lock (stopped, or stuck on a network file system) is waited for only as
 // long as the taker says; the lock is then neither held nor taken from its holder.
 TEST_F(ProfileLockTest, ALockHeldByAnotherProcessIsWaitedForAtMostTheWait) {
-  int ready[2];
-  int release[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(release), 0);
-  const pid_t holder = fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    close(release[1]);
-    const ProfileLock lock(IniPath());
-    char byte = lock.Held() ? 1 : 0;
-    if (write(ready[1], &byte, 1) != 1) _exit(1);
-    while (read(release[0], &byte, 1) < 0) {
-    }
-    _exit(0);
-  }
-  close(release[0]);
-  char held = 0;
-  ASSERT_EQ(read(ready[0], &held, 1), 1);
-  ASSERT_EQ(held, 1);
+  LockHeldByAnotherProcess holder(IniPath());
+  ASSERT_TRUE(holder.Held());
   {
     const ProfileLock lock(IniPath(), std::chrono::milliseconds(50));
     EXPECT_FALSE(lock.Held());
     EXPECT_TRUE(lock.Busy());
     EXPECT_EQ(TProfile("Settings", "BRISOL.INI").Lock(std::chrono::milliseconds(0)).Held(), false);
   }
-  close(release[1]);
-  int status = 0;
-  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  holder.LetGo();
   const ProfileLock lock(IniPath(), std::chrono::milliseconds(50));
   EXPECT_TRUE(lock.Held());
 }

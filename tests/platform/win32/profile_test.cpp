@@ -46,7 +46,10 @@ class WindowsProfile : public ::testing::Test {
     fs::current_path(current_);
     SetAppData(appData_.wstring());
   }
+  // The store keeps what it could not write for the rest of the process; each case starts as a
+  // new process would.
   void TearDown() override {
+    ForgetUnwrittenForTests();
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(appData_.parent_path());
   }

@@ -1,6 +1,7 @@
 // Damaged data is "not found": truncated or corrupted images and resources give no result and
 // never a read outside the data (the sanitizer build checks the latter).
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,7 +33,17 @@ const std::pair<std::uint16_t, std::uint16_t> kResources[] = {
     {RT_STRING, 7}, {RT_BITMAP, 1},        {RT_BITMAP, 2},    {RT_BITMAP, 3},
     {RT_ICON, 1},   {RT_GROUP_ICON, 1001}, {RT_VERSION, 1}};
 
+// The tests below take the resources they damage from MustFind: a missing one fails the test
+// instead of leaving an empty resource to damage.
+TEST(MustFind, FailsACheckWhenTheResourceIsMissing) {
+  EXPECT_NONFATAL_FAILURE(MustFind(RT_DIALOG, 4242), "no resource of type 5 and id 4242");
+  EXPECT_FALSE(MustFind(RT_DIALOG, 1001).empty());
+}
+
 TEST(DamagedImage, APrefixFindsNothingOrTheSameBytes) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoImageOnWindows;
+#endif
   const ResourceBytes full = Resources().Image();
   const std::optional<std::vector<ResourceEntry>> entries = ReadResourceImage(full);
   ASSERT_TRUE(entries);
@@ -63,6 +74,9 @@ TEST(DamagedImage, APrefixFindsNothingOrTheSameBytes) {
 }
 
 TEST(DamagedImage, CorruptHeadersFindNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoImageOnWindows;
+#endif
   const Data image = Copy(Resources().Image());
   // The second entry (the first real resource) starts at 32.
   const struct {

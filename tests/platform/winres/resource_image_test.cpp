@@ -21,6 +21,9 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 }
 
 TEST(EmbeddedImage, HoldsExactlyTheProgramsResourcesInLanguageNeutral) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoImageOnWindows;
+#endif
   const std::optional<std::vector<ResourceEntry>> entries = ReadResourceImage(Resources().Image());
   ASSERT_TRUE(entries);
   std::multiset<std::pair<int, int>> found;
@@ -40,6 +43,9 @@ TEST(EmbeddedImage, HoldsExactlyTheProgramsResourcesInLanguageNeutral) {
 }
 
 TEST(EmbeddedImage, IsTheCompiledScriptAndLivesInTheExecutableFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoImageOnWindows;
+#endif
   const std::vector<std::uint8_t> compiled = ReadFile(BRISOL_RES_FILE);
   ASSERT_FALSE(compiled.empty());
   const ResourceBytes image = Resources().Image();

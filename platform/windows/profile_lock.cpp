@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "platform/core/profile_lock_file.h"
-#include "platform/win32/file_io.h"
-#include "platform/win32/win32.h"
+#include "platform/windows/file_io.h"
+#include "platform/windows/system_headers.h"
 
 namespace {
 
@@ -64,10 +64,7 @@ DWORD MillisecondsUntil(Clock::time_point deadline) {
 }  // namespace
 
 std::string ProfileLockPath(const std::string& path) {
-  const std::size_t separator = path.find_last_of("\\/");
-  const std::string folder = separator == std::string::npos ? "" : path.substr(0, separator + 1);
-  const std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
-  return folder + "." + name + ".lock";
+  return LockPathBeside(path, "\\/");
 }
 
 LockOutcome TakeLockFiles(const std::string& lockPath, std::chrono::milliseconds wait,

@@ -4,7 +4,7 @@
 // started from Explorer or a shortcut, into a message box.
 #include "platform/command_line_answer.h"
 
-#include "platform/win32/win32.h"
+#include "platform/windows/system_headers.h"
 
 namespace {
 

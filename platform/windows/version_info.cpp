@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32.h"
+#include "platform/windows/system_headers.h"
 #include "platform/winres/version_block.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/win32/file_io.h"
+#include "platform/windows/file_io.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "platform/win32/win32.h"
+#include "platform/windows/system_headers.h"
 
 namespace {
 

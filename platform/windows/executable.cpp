@@ -1,4 +1,4 @@
-#include "platform/win32/executable.h"
+#include "platform/windows/executable.h"
 
 #include <string>
 #include <vector>
@@ -6,7 +6,7 @@
 // Its two functions are declared here; the module itself is defined without the system's
 // headers, whose FindResource would rename its member.
 #include "platform/module.h"
-#include "platform/win32/win32.h"
+#include "platform/windows/system_headers.h"
 
 std::optional<ResourceBytes> ExecutableResource(std::uint16_t type, std::uint16_t id) {
   HMODULE executable = GetModuleHandleW(nullptr);

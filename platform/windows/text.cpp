@@ -1,4 +1,4 @@
-#include "platform/win32/win32.h"
+#include "platform/windows/system_headers.h"
 
 std::wstring WideText(std::string_view text) {
   if (text.empty()) return {};

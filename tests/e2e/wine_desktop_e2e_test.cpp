@@ -1,6 +1,7 @@
 // What a Windows desktop expects of brisol.exe beyond the game, under Wine: drawn crisply on a
 // 192-dpi desktop, started with arguments it does not know, asked for help where no console is,
-// and installed and removed by its MSI package.
+// installed and removed by its MSI package, and taking over the profile its first version kept
+// in the Windows folder.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -8,7 +9,8 @@
 #include <sstream>
 #include <tuple>
 
-#include "wine_fixture.h"
+#include "game_fixture.h"
+#include "screen_reading.h"
 
 namespace {
 
@@ -27,10 +29,10 @@ std::vector<std::string> TextPicture(const std::string& name) {
 }
 
 // A desktop of 192 dots per inch: the board at twice its size.
-class BrisolAt192Dpi : public WineEndToEnd {
+class BrisolAt192Dpi : public GameEndToEnd {
  protected:
   BrisolAt192Dpi() {
-    prefix_ = BRISOL_E2E_WINEPREFIX_192;
+    winePrefix_ = BRISOL_E2E_WINEPREFIX_192;
     scale_ = 2;
   }
 
@@ -39,7 +41,7 @@ class BrisolAt192Dpi : public WineEndToEnd {
   void ExpectCellShows(const Screenshot& shot, int cell, const std::vector<std::string>& picture) {
     SCOPED_TRACE("cell " + std::to_string(cell));
     ASSERT_EQ(picture.size(), static_cast<std::size_t>(kCell));
-    const Area board = BoardArea();
+    const ScreenPoint board = BoardOrigin();
     const int left = board.x + cell / 8 * kCell * 2;
     const int top = board.y + cell % 8 * kCell * 2;
     std::map<char, Rgb> colours;
@@ -80,7 +82,7 @@ TEST_F(BrisolAt192Dpi, DrawsTheBoardAtTwiceItsSizeAndTakesAClickAtAScaledCell) {
   EXPECT_LT(border, 12);
   EXPECT_GT(geometry_.height - 2 * kBoardSide - border, 2 * border) << "no caption or menu";
 
-  const std::optional<Screenshot> shot = Shot("board-192");
+  const std::optional<Screenshot> shot = ScreenMemory("board-192");
   ASSERT_TRUE(shot);
   // The corner cells meet the frame's border on two sides each, so a client area a pixel off
   // in either direction shows here.
@@ -96,7 +98,7 @@ TEST_F(BrisolAt192Dpi, DrawsTheBoardAtTwiceItsSizeAndTakesAClickAtAScaledCell) {
   EXPECT_EQ(std::count(answered.begin(), answered.end(), 'B'), 1) << answered;
 }
 
-using WindowsCommandLine = WineEndToEnd;
+using WindowsCommandLine = GameEndToEnd;
 
 // A file dropped on the program's icon, or a shortcut's argument.
 TEST_F(WindowsCommandLine, ArgumentsItDoesNotKnowOpenTheGame) {
@@ -107,7 +109,7 @@ TEST_F(WindowsCommandLine, ArgumentsItDoesNotKnowOpenTheGame) {
 TEST_F(WindowsCommandLine, HelpAndVersionAnswerOnTheOutput) {
   const std::string exe = "'" BRISOL_EXE "'";
   // The profile's path as the program sees it: drive C is the prefix's drive_c.
-  const std::filesystem::path users = prefix_ / "drive_c" / "users";
+  const std::filesystem::path users = WinePrefix() / "drive_c" / "users";
   std::string appData = "C:\\users\\" + ProfileFile().lexically_relative(users).string();
   std::replace(appData.begin(), appData.end(), '/', '\\');
   for (const char* help : {"/?", "-h", "--help"}) {
@@ -140,7 +142,7 @@ TEST_F(WindowsCommandLine, HelpWithoutAConsoleIsAMessageBox) {
       30s);
   ASSERT_FALSE(box.empty()) << "no box titled Brisol appeared";
   box = box.substr(0, box.find('\n'));
-  Shot("help-box");
+  ScreenMemory("help-box");
   EXPECT_FALSE(game_->WaitForExit(300ms)) << "the program ended with its box up";
   ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + box + " key Return"));
   EXPECT_EQ(game_->WaitForExit(10s), 0) << "Return did not end it: no help box, or no status 0";
@@ -148,20 +150,20 @@ TEST_F(WindowsCommandLine, HelpWithoutAConsoleIsAMessageBox) {
 
 // A prefix of the case's own, copied from the tests' base prefix: what an installation leaves
 // in it never reaches another case or the next run.
-class BrisolInstaller : public WineEndToEnd {
+class BrisolInstaller : public GameEndToEnd {
  protected:
   void SetUp() override {
     std::string dir = "/tmp/brisol-wine-msi-XXXXXX";
     ASSERT_NE(mkdtemp(dir.data()), nullptr);
     copy_ = dir;
-    prefix_ = copy_ / "prefix";
+    winePrefix_ = copy_ / "prefix";
     const std::filesystem::path base =
         std::filesystem::path(BRISOL_E2E_WINEPREFIX).parent_path() / "wine-prefix-base";
-    ASSERT_TRUE(RunCommand("cp -a '" + base.string() + "' '" + prefix_.string() + "'"));
-    WineEndToEnd::SetUp();
+    ASSERT_TRUE(RunCommand("cp -a '" + base.string() + "' '" + winePrefix_.string() + "'"));
+    GameEndToEnd::SetUp();
   }
   void TearDown() override {
-    WineEndToEnd::TearDown();
+    GameEndToEnd::TearDown();
     std::filesystem::remove_all(copy_);
   }
 
@@ -175,7 +177,7 @@ class BrisolInstaller : public WineEndToEnd {
   // The file under the prefix of a Windows path on drive C.
   std::filesystem::path OnDriveC(std::string path) const {
     std::replace(path.begin(), path.end(), '\\', '/');
-    return prefix_ / "drive_c" / path.substr(3);
+    return WinePrefix() / "drive_c" / path.substr(3);
   }
 
   // The values of the "Apps and features" entries named Brisol, as reg.exe lists them.
@@ -204,7 +206,7 @@ class BrisolInstaller : public WineEndToEnd {
     const std::filesystem::path programs =
         std::filesystem::path("Microsoft") / "Windows" / "Start Menu" / "Programs" / "Brisol.lnk";
     for (const std::filesystem::path& folder :
-         {prefix_ / "drive_c" / "ProgramData", ProfileFile().parent_path()})
+         {WinePrefix() / "drive_c" / "ProgramData", ProfileFile().parent_path()})
       if (std::filesystem::exists(folder / programs)) found.push_back(folder / programs);
     return found;
   }
@@ -213,7 +215,7 @@ class BrisolInstaller : public WineEndToEnd {
 };
 
 TEST_F(BrisolInstaller, InstallsUpgradesAndUninstallsLeavingTheProfile) {
-  const std::filesystem::path installed = prefix_ / "drive_c" / "Program Files" / "Brisol";
+  const std::filesystem::path installed = WinePrefix() / "drive_c" / "Program Files" / "Brisol";
   std::filesystem::create_directories(ProfileFile().parent_path());
   const std::string profile = "[Settings]\r\nLevel=2\r\n";
   std::ofstream(ProfileFile(), std::ios::binary) << profile;
@@ -256,6 +258,35 @@ TEST_F(BrisolInstaller, InstallsUpgradesAndUninstallsLeavingTheProfile) {
   EXPECT_TRUE(UninstallEntries().empty()) << "the entry in Apps and features is left";
   EXPECT_FALSE(std::filesystem::exists(OnDriveC(icon).parent_path())) << "its icon is left";
   EXPECT_EQ(Bytes(ProfileFile()), profile) << "the profile was touched";
+}
+
+using FirstVersionProfile = GameEndToEnd;
+
+// A person coming from the program's first version, which kept BRISOL.INI in the Windows
+// folder, keeps the level and the totals: the first start that finds no file in %APPDATA%
+// copies that one there, and leaves it as it was.
+TEST_F(FirstVersionProfile, TheFileInTheWindowsFolderIsCopiedOnce) {
+  const std::filesystem::path old = WinePrefix() / "drive_c" / "windows" / "BRISOL.INI";
+  const std::string text = "[Settings]\r\nLevel=0\r\n[Statistics]\r\nYouWon=5\r\nDrawn=3\r\n";
+  std::ofstream(old, std::ios::binary) << text;
+  // Whatever happens below, the other cases find no such file.
+  struct RemoveWhenDone {
+    std::filesystem::path file;
+    ~RemoveWhenDone() { std::filesystem::remove(file); }
+  } const removeOld{old};
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "0");
+  EXPECT_EQ(IniValue(ProfileFile(), "Statistics", "YouWon"), "5");
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("e");
+  ASSERT_TRUE(WaitForNoOtherWindow());
+  EXPECT_TRUE(PollUntil([&] { return IniValue(ProfileFile(), "Settings", "Level") == "2"; }, 10s));
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("x");
+  ASSERT_EQ(game_->WaitForExit(10s), 0);
+  EXPECT_EQ(Bytes(old), text);
 }
 
 }  // namespace

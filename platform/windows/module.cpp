@@ -3,7 +3,7 @@
 // the resources linked into the running executable's .rsrc section.
 #include "platform/module.h"
 
-#include "platform/win32/executable.h"
+#include "platform/windows/executable.h"
 
 TModule* Module = nullptr;
 

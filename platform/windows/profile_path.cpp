@@ -13,8 +13,8 @@
 // totals, and the old file is left as it was.
 #include "platform/profile.h"
 
-#include "platform/win32/file_io.h"
-#include "platform/win32/win32.h"
+#include "platform/windows/file_io.h"
+#include "platform/windows/system_headers.h"
 // After windows.h, which the shell's header needs.
 #include <knownfolders.h>
 #include <shlobj.h>
