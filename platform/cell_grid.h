@@ -2,10 +2,12 @@
 // A window whose client area is a grid of cells, such as a game board, declares so by deriving
 // from TCellGrid as well as from TWindow. The window system then gives the window the keyboard:
 // the arrow keys move a focus cell (stopping at the edges), Home and End go to the first and
-// last column of the row, and Space or Return press the focus cell. The focus cell is drawn only
-// once a key has been used on the window, and a mouse click hides it again, so a mouse user sees
-// the window as it paints itself. Assistive tools see the grid as a table whose cells carry
-// the texts the window gives and can be pressed.
+// last column of the row, Page Up and Page Down to the top and bottom of the column, Ctrl+Home
+// and Ctrl+End to the first and the last cell, and Space or Return press the focus cell. The
+// focus cell is drawn only once a key has been used on the window, and a mouse click hides it
+// again, so a mouse user sees the window as it paints itself. Assistive tools see the grid under
+// its name, as cells that carry the texts the window gives, are read one at a time as the focus
+// moves, and can be pressed.
 
 #include <string>
 
@@ -17,6 +19,8 @@ class TCellGrid {
  public:
   virtual ~TCellGrid() = default;
 
+  // What the grid is called, such as "Board".
+  virtual std::string GridName() const = 0;
   virtual int GridColumns() const = 0;
   virtual int GridRows() const = 0;
   // Where the cell lies in the window's client area.

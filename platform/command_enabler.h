@@ -11,6 +11,10 @@ class TCommandEnabler {
 
   virtual void Enable(bool enable = true) = 0;
   virtual void SetCheck(int state) = 0;
+  // The item is one of a group of choices, such as levels, of which one is chosen: it shows its
+  // check mark as SetCheck does, and assistive tools read it as a radio item, checked when it is
+  // the chosen one.
+  virtual void SetRadioCheck(bool chosen) { SetCheck(chosen ? Checked : Unchecked); }
 
   const unsigned Id;
 };

@@ -19,7 +19,8 @@
 #define IDS_CONFIRMNEWGAME 105
 #define IDS_ILLEGALMOVE 106
 #define IDS_HOWTOPLAY 108
-// What a screen reader says of the board: a cell's position and what it holds, and the moves.
+// What a screen reader says of the board: its name, a cell's position and what it holds, the
+// moves, a new game and a press on a taken cell.
 #define IDS_CELLPOSITION 200  // "column %1, row %2", counted from 1
 #define IDS_CELLNAME 201      // "%1: %2", the position and the content
 #define IDS_CELLEMPTY 202
@@ -27,6 +28,10 @@
 #define IDS_CELLCOMPUTER 204
 #define IDS_PERSONMOVED 205    // "You: %1.", the position
 #define IDS_COMPUTERMOVED 206  // "Computer: %1."
+#define IDS_BOARDNAME 207      // what the board is called
+#define IDS_NEWGAMESTARTED 208
+#define IDS_YOURMOVE 209
+#define IDS_CELLTAKEN 217  // "Taken: %1.", the position
 
 // Why the level and the results cannot be kept: "%1" the file, "%2" one of the causes below.
 #define IDS_CANNOTSAVE 210

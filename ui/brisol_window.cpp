@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/gdi.h"
+#include "platform/module.h"
 #include "res/resource.h"
 #include "ui/board_geometry.h"
 #include "ui/results_store.h"
@@ -139,6 +140,10 @@ void TBrisolWindow::EvLButtonDown(unsigned modKeys, const TPoint& point) {
   PersonMove(column * kBoardCells + row);
 }
 
+std::string TBrisolWindow::GridName() const {
+  return Text(IDS_BOARDNAME);
+}
+
 int TBrisolWindow::GridColumns() const {
   return kBoardCells;
 }
@@ -156,10 +161,16 @@ std::string TBrisolWindow::GridCellText(int column, int row) const {
   return SpokenCell(GetModule(), Cells, column * kBoardCells + row);
 }
 
-// A press from the keyboard or a screen reader is a click on the cell.
+// A press from the keyboard or a screen reader is a click on the cell. Its player cannot see
+// that a cell is taken, so the screen reader says so where a click is silently ignored.
 void TBrisolWindow::GridCellPressed(int column, int row) {
   if (column < 0 || row < 0 || column >= kBoardCells || row >= kBoardCells) return;
-  PersonMove(column * kBoardCells + row);
+  const int cell = column * kBoardCells + row;
+  if (!Busy && Cells[static_cast<std::size_t>(cell)] != kBlank) {
+    Announce(*this, SpokenMove(GetModule(), IDS_CELLTAKEN, cell));
+    return;
+  }
+  PersonMove(cell);
 }
 
 void TBrisolWindow::PersonMove(int cell) {
@@ -185,7 +196,7 @@ void TBrisolWindow::PersonMove(int cell) {
   ComputerMove();
   Busy = false;
   ShowWaitCursor(false);
-  SpeakMoves();
+  SpeakNews();
 }
 
 void TBrisolWindow::PlacePiece(int cell, char piece) {
@@ -195,15 +206,25 @@ void TBrisolWindow::PlacePiece(int cell, char piece) {
   GridCellChanged(*this, cell / kBoardCells, cell % kBoardCells);
 }
 
-void TBrisolWindow::NoteMove(unsigned textId, int cell) {
-  if (!UnspokenMoves.empty()) UnspokenMoves += ' ';
-  UnspokenMoves += SpokenMove(GetModule(), textId, cell);
+std::string TBrisolWindow::Text(unsigned textId) const {
+  const TModule* module = GetModule();
+  return module ? module->LoadString(textId) : std::string();
 }
 
-void TBrisolWindow::SpeakMoves() {
-  if (UnspokenMoves.empty()) return;
-  Announce(*this, UnspokenMoves);
-  UnspokenMoves.clear();
+void TBrisolWindow::NoteNews(unsigned textId) {
+  if (!UnspokenNews.empty()) UnspokenNews += ' ';
+  UnspokenNews += Text(textId);
+}
+
+void TBrisolWindow::NoteMove(unsigned textId, int cell) {
+  if (!UnspokenNews.empty()) UnspokenNews += ' ';
+  UnspokenNews += SpokenMove(GetModule(), textId, cell);
+}
+
+void TBrisolWindow::SpeakNews() {
+  if (UnspokenNews.empty()) return;
+  Announce(*this, UnspokenNews);
+  UnspokenNews.clear();
 }
 
 void TBrisolWindow::NewGame() {
@@ -217,14 +238,18 @@ void TBrisolWindow::NewGame() {
   for (int cell = 0; cell < kBoardCells * kBoardCells; ++cell)
     if (previous[static_cast<std::size_t>(cell)] != kBlank)
       GridCellChanged(*this, cell / kBoardCells, cell % kBoardCells);
+  // "New game. Computer: column 4, row 4." or "New game. Your move."
+  NoteNews(IDS_NEWGAMESTARTED);
   if (ComputerFirst) {
     Busy = true;
     ShowWaitCursor(true);
     ComputerMove();
     Busy = false;
     ShowWaitCursor(false);
-    SpeakMoves();
+  } else {
+    NoteNews(IDS_YOURMOVE);
   }
+  SpeakNews();
   ComputerFirst = !ComputerFirst;
 }
 
@@ -260,7 +285,7 @@ void TBrisolWindow::AnnounceResult(const char* key, int& counter, unsigned textI
 
 int TBrisolWindow::ShowMessage(unsigned textId, unsigned type) {
   // The moves that led here are heard before the box.
-  SpeakMoves();
+  SpeakNews();
   TApplication* application = GetApplication();
   if (!application) return IDNO;
   const std::string text = application->LoadString(textId);
@@ -299,7 +324,7 @@ void TBrisolWindow::TellStoreTrouble() {
       {trouble.path.empty() ? kProfileFileName : trouble.path, application->LoadString(causeId)});
   // The frame owns the box, as it owns the result's box that follows.
   TWindow* mainWindow = application->GetMainWindow();
-  SpeakMoves();
+  SpeakNews();
   application->MessageBox(mainWindow ? mainWindow : this, text.c_str(), nullptr,
                           MB_OK | MB_ICONEXCLAMATION);
 }
@@ -341,14 +366,15 @@ void TBrisolWindow::CmStatistics() {
   TellStoreTrouble();
 }
 
+// The three levels are one choice: each item shows its check mark when it is the level.
 void TBrisolWindow::CeBeginner(TCommandEnabler& ce) {
-  ce.SetCheck(Level == 0 ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
+  ce.SetRadioCheck(Level == 0);
 }
 
 void TBrisolWindow::CeIntermediate(TCommandEnabler& ce) {
-  ce.SetCheck(Level == 1 ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
+  ce.SetRadioCheck(Level == 1);
 }
 
 void TBrisolWindow::CeExpert(TCommandEnabler& ce) {
-  ce.SetCheck(Level == 2 ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
+  ce.SetRadioCheck(Level == 2);
 }

@@ -2,8 +2,9 @@
 // The board window: draws the 8 by 8 board from three cell pictures, takes the person's
 // clicks as moves, runs the computer's turn, announces and records each result and starts
 // the next game. It also owns the level and the counters of this run's results. It is a grid of
-// cells to the keyboard and to screen readers, which can press a cell as a click does; each
-// move is announced to them.
+// cells, named "Board", to the keyboard and to screen readers, which can press a cell as a click
+// does; each move and each new game (with the computer's opening move, or "Your move.") is
+// announced to them, and so is a press on a taken cell, which a click ignores without a word.
 
 #include <memory>
 #include <string>
@@ -28,8 +29,9 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   void SetupWindow() override;
   void EvLButtonDown(unsigned modKeys, const TPoint& point) override;
 
-  // The board as a grid: 8 columns and 8 rows, a cell named "column 4, row 4: green ring",
-  // and a press that is the person's move on that cell.
+  // The board as a grid: "Board", 8 columns and 8 rows, a cell named "column 4, row 4: green
+  // ring", and a press that is the person's move on that cell.
+  std::string GridName() const override;
   int GridColumns() const override;
   int GridRows() const override;
   TRect GridCellRect(int column, int row) const override;
@@ -53,9 +55,12 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   void PersonMove(int cell);
   // Puts `piece` on `cell` and has it drawn and its new name known.
   void PlacePiece(int cell, char piece);
-  // Adds the move on `cell` to what is announced next; SpeakMoves announces it.
+  // Adds string `textId`, or the move on `cell`, to what is announced next; SpeakNews
+  // announces it.
+  void NoteNews(unsigned textId);
   void NoteMove(unsigned textId, int cell);
-  void SpeakMoves();
+  void SpeakNews();
+  std::string Text(unsigned textId) const;
   void ComputerMove();
   // Records a result in the file and in `counter`, shows string `textId` as a box of `type`,
   // and starts the next game.
@@ -87,8 +92,8 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   int PieceCount = 0;
   bool GameOver = true;
   int Level = 1;
-  // The moves not yet announced.
-  std::string UnspokenMoves;
+  // The moves and the new game not yet announced.
+  std::string UnspokenNews;
   // Whether the person has been told that the store cannot write.
   bool StoreTroubleTold = false;
 };

@@ -17,5 +17,6 @@ std::string FillIn(const std::string& pattern, const std::vector<std::string>& a
 // The name of `cell` of `board`: its position and what it holds.
 std::string SpokenCell(const TModule* module, const Board& board, int cell);
 
-// A move of the person (`IDS_PERSONMOVED`) or the computer (`IDS_COMPUTERMOVED`) on `cell`.
+// A move of the person (`IDS_PERSONMOVED`) or the computer (`IDS_COMPUTERMOVED`) on `cell`, or
+// another text about the cell's position (`IDS_CELLTAKEN`).
 std::string SpokenMove(const TModule* module, unsigned textId, int cell);

@@ -6,6 +6,8 @@ namespace {
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (QAccessibleInterface* grid = GridAccessibleFor(object)) return grid;
+  if (QAccessibleInterface* menu = MenuAccessibleFor(object)) return menu;
+  if (QAccessibleInterface* dialog = DialogAccessibleFor(object)) return dialog;
   return StaticAccessibleFor(object);
 }
 

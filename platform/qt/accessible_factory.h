@@ -1,11 +1,14 @@
 #pragma once
 // What assistive tools see of the elements the toolkit cannot describe itself: a grid window as
-// a table of named, pressable cells, and the static controls of dialogs as labels, images and
-// separators. Installed once, by the first element that needs it.
+// a named pane of pressable cells read one at a time, the static controls of dialogs as labels,
+// images and separators, a dialog with what its texts say, and a menu's choices as radio items.
+// Installed once, by the first element that needs it.
 
 #include <QString>
 
 class QAccessibleInterface;
+class QAction;
+class QMenu;
 class QObject;
 
 void InstallAccessibleFactory();
@@ -13,3 +16,11 @@ void InstallAccessibleFactory();
 // The interfaces for one object, or null when the toolkit's own serve it.
 QAccessibleInterface* GridAccessibleFor(QObject* object);
 QAccessibleInterface* StaticAccessibleFor(QObject* object);
+QAccessibleInterface* DialogAccessibleFor(QObject* object);
+QAccessibleInterface* MenuAccessibleFor(QObject* object);
+
+// A popup of the program's menu bar, which assistive tools see through MenuAccessibleFor;
+// marked before it is first shown (an object's interface is made once).
+void MarkAsProgramMenu(QMenu& menu);
+// Has assistive tools read `item` of such a popup as one of a group of choices.
+void MarkAsRadioItem(QAction& item);

@@ -202,7 +202,10 @@ class QtDriver final : public TDriver {
                                    if (TElementEvents* events = frame->Events())
                                      events->CommandEnable(ce);
                                  }};
-    if (parts.menu) FillMenuBar(*parts.menu, *bar, commands);
+    if (parts.menu) {
+      FillMenuBar(*parts.menu, *bar, commands);
+      ReturnKeysWhenMenuBarCloses(*bar, *frame);
+    }
     InstallAccelerators(*frame, parts.accelerators, command);
   }
 

@@ -14,7 +14,12 @@
 namespace {
 
 TKey KeyOf(const QKeyEvent& event) {
-  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return TKey::Other;
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::ControlModifier) {
+    if (event.key() == Qt::Key_Home) return TKey::CtrlHome;
+    if (event.key() == Qt::Key_End) return TKey::CtrlEnd;
+  }
+  if (modifiers != Qt::NoModifier) return TKey::Other;
   switch (event.key()) {
     case Qt::Key_Left:
       return TKey::Left;
@@ -28,6 +33,10 @@ TKey KeyOf(const QKeyEvent& event) {
       return TKey::Home;
     case Qt::Key_End:
       return TKey::End;
+    case Qt::Key_PageUp:
+      return TKey::PageUp;
+    case Qt::Key_PageDown:
+      return TKey::PageDown;
     case Qt::Key_Space:
       return TKey::Space;
     case Qt::Key_Return:

@@ -20,9 +20,11 @@ TAccessibleGrid* GridOf(QObject* widget) {
 
 namespace {
 
-class CellAccessible : public LeafAccessible,
-                       public QAccessibleActionInterface,
-                       public QAccessibleTableCellInterface {
+// A cell is a list item, not a table cell: a screen reader reads a table's whole row whenever
+// the focus enters a new row (Orca does, its cells' rows being known through the table-cell
+// interface), which on a board is eight cells per step up or down. The cell's name says where
+// it is.
+class CellAccessible : public LeafAccessible, public QAccessibleActionInterface {
  public:
   CellAccessible(QWidget* widget, int column, int row)
       : LeafAccessible(widget), column_(column), row_(row) {}
@@ -40,7 +42,7 @@ class CellAccessible : public LeafAccessible,
     const QRect cell = QRectOf(grid->CellRect(column_, row_));
     return QRect(widget_->mapToGlobal(cell.topLeft()), cell.size());
   }
-  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
     QAccessible::State state;
     TAccessibleGrid* grid = Grid();
@@ -57,8 +59,6 @@ class CellAccessible : public LeafAccessible,
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-    if (type == QAccessible::TableCellInterface)
-      return static_cast<QAccessibleTableCellInterface*>(this);
     return nullptr;
   }
 
@@ -83,16 +83,6 @@ class CellAccessible : public LeafAccessible,
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-  // The table cell.
-  int columnExtent() const override { return 1; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  int columnIndex() const override { return column_; }
-  int rowExtent() const override { return 1; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int rowIndex() const override { return row_; }
-  bool isSelected() const override { return false; }
-  QAccessibleInterface* table() const override { return parent(); }
-
  private:
   TAccessibleGrid* Grid() const { return GridOf(widget_.data()); }
 
@@ -107,7 +97,16 @@ QAccessibleInterface* GridAccessibleFor(QObject* object) {
   return GridOf(widget) ? new GridAccessible(widget) : nullptr;
 }
 
-GridAccessible::GridAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Table) {}
+// A pane of items, which screen readers read item by item, as they do an icon view; its table
+// interface lets a tool find a cell by its row and column.
+GridAccessible::GridAccessible(QWidget* widget)
+    : QAccessibleWidget(widget, QAccessible::LayeredPane) {}
+
+QString GridAccessible::text(QAccessible::Text type) const {
+  TAccessibleGrid* grid = Grid();
+  if (type == QAccessible::Name && grid) return QString::fromStdString(grid->Name());
+  return QAccessibleWidget::text(type);
+}
 
 TAccessibleGrid* GridAccessible::Grid() const {
   return GridOf(widget());

@@ -1,7 +1,7 @@
 #pragma once
-// A grid window as assistive tools see it: a table of Rows() x Columns() cells, each a child
-// named by the grid's text for it, focused when it is the focus cell of the focused window, and
-// pressable.
+// A grid window as assistive tools see it: a pane named for the grid, of Rows() x Columns()
+// cells, each a child named by the grid's text for it, focused when it is the focus cell of the
+// focused window, and pressable; a table to tools that ask for one.
 
 #include <QAccessibleWidget>
 #include <vector>
@@ -14,6 +14,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   ~GridAccessible() override;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
+  QString text(QAccessible::Text type) const override;
   QAccessible::State state() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;

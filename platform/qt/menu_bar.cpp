@@ -1,7 +1,13 @@
 #include "platform/qt/menu_bar.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+
+#include "platform/qt/accessible_factory.h"
 
 namespace {
 
@@ -21,6 +27,7 @@ void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items, const TMenuComma
 
 QMenu* MakePopup(QWidget& parent, const TMenuItem& popup, const TMenuCommands& commands) {
   auto* menu = new QMenu(QString::fromStdString(popup.text), &parent);
+  MarkAsProgramMenu(*menu);
   FillMenu(*menu, popup.items, commands);
   // The items' state is asked for each time the popup opens, so it follows the program's state.
   QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, update = commands.update] {
@@ -42,7 +49,48 @@ void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items, const TMenuComma
   }
 }
 
+// Watches a frame's menu bar for ReturnKeysWhenMenuBarCloses; it goes with the bar.
+class KeysReturn : public QObject {
+ public:
+  KeysReturn(QMenuBar& bar, QMainWindow& frame) : QObject(&bar), bar_(&bar), frame_(&frame) {
+    bar.installEventFilter(this);
+  }
+
+ protected:
+  // Checked once the bar has handled the event itself.
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonRelease:
+        QMetaObject::invokeMethod(
+            this, [this] { Check(); }, Qt::QueuedConnection);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Check() {
+    if (!bar_ || !frame_ || !bar_->hasFocus() || bar_->activeAction() ||
+        QApplication::activePopupWidget())
+      return;
+    QWidget* client = frame_->centralWidget();
+    if (client && client->focusPolicy() != Qt::NoFocus) client->setFocus(Qt::MenuBarFocusReason);
+  }
+
+  QPointer<QMenuBar> bar_;
+  QPointer<QMainWindow> frame_;
+};
+
 }  // namespace
+
+void ReturnKeysWhenMenuBarCloses(QMenuBar& bar, QMainWindow& frame) {
+  new KeysReturn(bar, frame);
+}
 
 void FillMenuBar(const TMenuDescr& descr, QMenuBar& bar, const TMenuCommands& commands) {
   FillMenuBar(descr.Items(), bar, commands);

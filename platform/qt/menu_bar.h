@@ -6,6 +6,7 @@
 #include "platform/menu_descr.h"
 
 class QAction;
+class QMainWindow;
 class QMenuBar;
 
 // Where the items of a menu built on Qt send their commands: `command` when an item is chosen,
@@ -20,3 +21,9 @@ struct TMenuCommands {
 void FillMenuBar(const std::vector<TMenuItem>& items, QMenuBar& bar, const TMenuCommands& commands);
 // The same with the descriptor's items.
 void FillMenuBar(const TMenuDescr& descr, QMenuBar& bar, const TMenuCommands& commands);
+
+// Gives the keyboard back to `frame`'s client whenever `bar` has it with none of its items
+// highlighted, that is, whenever the menu bar has closed: Qt 6.4's menu bar can keep the keyboard
+// otherwise (after Alt+G, Esc, Alt+G, Esc, Esc it gives the focus back to itself) and the window
+// takes no more keys.
+void ReturnKeysWhenMenuBarCloses(QMenuBar& bar, QMainWindow& frame);

@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include "platform/qt/accessible_factory.h"
+
 void TMenuItemEnabler::Enable(bool enable) {
   item_.setEnabled(enable);
 }
@@ -11,4 +13,9 @@ void TMenuItemEnabler::SetCheck(int state) {
   // checkable item, where the menu should show nothing.
   item_.setCheckable(state == Checked);
   item_.setChecked(state == Checked);
+}
+
+void TMenuItemEnabler::SetRadioCheck(bool chosen) {
+  MarkAsRadioItem(item_);
+  SetCheck(chosen ? Checked : Unchecked);
 }

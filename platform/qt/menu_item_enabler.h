@@ -13,6 +13,8 @@ class TMenuItemEnabler : public TCommandEnabler {
   void Enable(bool enable = true) override;
   // Checked shows the check mark; Unchecked shows none.
   void SetCheck(int state) override;
+  // As SetCheck, and assistive tools read the item as a radio item.
+  void SetRadioCheck(bool chosen) override;
 
  private:
   QAction& item_;

@@ -1,12 +1,17 @@
 // The static controls of dialogs as assistive tools see them. A text is a label carrying its
 // text as shown (mnemonic marks and line breaks left out). A text with another text directly
-// to its left on the same line belongs to that one: a number beside "You won:" is read as
-// "You won: 2", and the two are related as label and labelled. An icon is an image named for
-// the application, an etched line a separator.
+// to its left on the same line belongs to that one: a number beside "You won:" is related to it
+// as labelled and label. An icon is an image named for the application, an etched line a
+// separator. A dialog's description is what its texts say, in reading order, each label with
+// what it labels ("This session. You won: 2. Drawn: 0. ..."): a screen reader reads it when the
+// dialog opens, where it would read only the texts of three words or more that label nothing.
 #include <QAccessibleWidget>
+#include <algorithm>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/qt/accessible_factory.h"
+#include "platform/qt/dialog_widget.h"
 #include "platform/qt/static_control.h"
 
 namespace {
@@ -68,8 +73,6 @@ class StaticAccessible : public QAccessibleWidget {
     const StaticControl& control = Control();
     switch (control.ControlKind()) {
       case StaticControl::Kind::Text:
-        if (const StaticControl* label = LabelOf(control))
-          return ShownText(*label) + u' ' + ShownText(control);
         return ShownText(control);
       case StaticControl::Kind::Icon:
         if (const TApplication* application = GetApplicationObject())
@@ -112,7 +115,44 @@ class StaticAccessible : public QAccessibleWidget {
   const StaticControl& Control() const { return *static_cast<const StaticControl*>(object()); }
 };
 
+// "This session. You won: 2. Drawn: 0. I won: 1. Total. ..." for the texts of `dialog`.
+QString TextsOf(const QWidget& dialog) {
+  std::vector<const StaticControl*> texts;
+  for (const QObject* child : dialog.children())
+    if (IsText(child) && !LabelOf(*static_cast<const StaticControl*>(child)))
+      texts.push_back(static_cast<const StaticControl*>(child));
+  std::stable_sort(texts.begin(), texts.end(), [](const StaticControl* a, const StaticControl* b) {
+    const QRect first = a->geometry();
+    const QRect second = b->geometry();
+    return first.top() != second.top() ? first.top() < second.top() : first.left() < second.left();
+  });
+  QStringList lines;
+  for (const StaticControl* text : texts) {
+    QString line = ShownText(*text);
+    if (const StaticControl* labelled = LabelledBy(*text)) line += u' ' + ShownText(*labelled);
+    if (line.isEmpty()) continue;
+    if (line.back() != u'.' && line.back() != u'!' && line.back() != u'?') line += u'.';
+    lines.append(line);
+  }
+  return lines.join(u' ');
+}
+
+class DialogAccessible : public QAccessibleWidget {
+ public:
+  explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Description) return TextsOf(*widget());
+    return QAccessibleWidget::text(type);
+  }
+};
+
 }  // namespace
+
+QAccessibleInterface* DialogAccessibleFor(QObject* object) {
+  auto* dialog = dynamic_cast<DialogWidget*>(object);
+  return dialog ? new DialogAccessible(dialog) : nullptr;
+}
 
 QAccessibleInterface* StaticAccessibleFor(QObject* object) {
   auto* control = dynamic_cast<StaticControl*>(object);

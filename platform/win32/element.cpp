@@ -25,10 +25,17 @@ const wchar_t* WindowClassName() {
   return name;
 }
 
-// A key pressed with Shift, Ctrl or Alt is none of the window's own.
+// A key pressed with Shift, Ctrl or Alt is none of the window's own, but for Ctrl+Home and
+// Ctrl+End.
 TKey KeyOf(WPARAM key) {
-  if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
-    return TKey::Other;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool alt = GetKeyState(VK_MENU) < 0;
+  if (control && !shift && !alt) {
+    if (key == VK_HOME) return TKey::CtrlHome;
+    if (key == VK_END) return TKey::CtrlEnd;
+  }
+  if (shift || control || alt) return TKey::Other;
   switch (key) {
     case VK_LEFT:
       return TKey::Left;
@@ -42,6 +49,10 @@ TKey KeyOf(WPARAM key) {
       return TKey::Home;
     case VK_END:
       return TKey::End;
+    case VK_PRIOR:
+      return TKey::PageUp;
+    case VK_NEXT:
+      return TKey::PageDown;
     case VK_SPACE:
       return TKey::Space;
     case VK_RETURN:

@@ -24,8 +24,23 @@
 struct TDriverBitmap;
 using TBitmapHandle = TDriverBitmap*;
 
-// The keys a window of the program reads, pressed without Shift, Ctrl or Alt.
-enum class TKey { Left, Right, Up, Down, Home, End, Space, Return, Other };
+// The keys a window of the program reads: pressed without Shift, Ctrl or Alt, but for Ctrl+Home
+// and Ctrl+End.
+enum class TKey {
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  CtrlHome,
+  CtrlEnd,
+  Space,
+  Return,
+  Other
+};
 
 // The desktop's colours: the 3-D colours of controls and the background of windows.
 enum class TSystemColour { Face, Text, Shadow, Highlight, Frame, Background };
@@ -42,6 +57,7 @@ enum class TAccessibleEvent {
 // Cells are counted row by row, as a table is read: index = row * Columns() + column.
 class TAccessibleGrid {
  public:
+  virtual std::string Name() const = 0;
   virtual int Columns() const = 0;
   virtual int Rows() const = 0;
   virtual int FocusColumn() const = 0;

@@ -53,6 +53,20 @@ bool TGridFocus::Key(TKey key) {
     case TKey::End:
       column = Columns() - 1;
       break;
+    case TKey::PageUp:
+      row = 0;
+      break;
+    case TKey::PageDown:
+      row = Rows() - 1;
+      break;
+    case TKey::CtrlHome:
+      column = 0;
+      row = 0;
+      break;
+    case TKey::CtrlEnd:
+      column = Columns() - 1;
+      row = Rows() - 1;
+      break;
     case TKey::Space:
     case TKey::Return:
       Show();

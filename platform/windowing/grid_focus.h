@@ -1,9 +1,10 @@
 #pragma once
 // The keyboard and the assistive tools' view of a window that is a grid of cells (TCellGrid):
-// the focus cell, moved by the arrow keys, Home and End and pressed by Space or Return, drawn
-// as a dotted focus rectangle inside the cell only once a key has been used and hidden again by
-// a mouse click; and what tells assistive tools where the focus is and what changed. A driver
-// forwards the keys and presents the grid to its system's accessibility API.
+// the focus cell, moved by the arrow keys, Home, End, Page Up, Page Down, Ctrl+Home and Ctrl+End
+// and pressed by Space or Return, drawn as a dotted focus rectangle inside the cell only once a
+// key has been used and hidden again by a mouse click; and what tells assistive tools where the
+// focus is and what changed. A driver forwards the keys and presents the grid to its system's
+// accessibility API.
 
 #include "platform/cell_grid.h"
 #include "platform/windowing/driver.h"
@@ -15,6 +16,7 @@ class TGridFocus final : public TAccessibleGrid {
   // The element the grid is drawn on, once it exists (null after).
   void SetElement(THandle element) { element_ = element; }
 
+  std::string Name() const override { return grid_.GridName(); }
   int Columns() const override { return grid_.GridColumns(); }
   int Rows() const override { return grid_.GridRows(); }
   int FocusColumn() const override { return column_; }

@@ -1,7 +1,9 @@
 // The real brisol executable on a private X server and accessibility bus, played from the
 // keyboard (xdotool) and read by an AT-SPI client as a screen reader reads it: the board as a
-// table of named cells, the focus cell, moves by key and by the cells' press action, the
-// announcements of moves, and the labels of the Statistics dialog and the About box.
+// pane named "Board" of named cells (a table to a tool that asks), the focus cell and the keys
+// that move it, moves by key and by the cells' press action, the announcements of moves, of a
+// taken cell and of a new game, the levels as radio items, the keys after the menu bar, and the
+// labels and description of the Statistics dialog and the labels of the About box.
 
 #include <gtest/gtest.h>
 
@@ -44,11 +46,12 @@ class AccessibleGame : public AccessibleEndToEnd {
     ASSERT_TRUE(application_) << "brisol did not appear on the accessibility bus";
     ASSERT_TRUE(client_->WaitFor(
         [&] {
-          table_ = AtspiClient::Find(application_.get(), "table", [](auto&) { return true; });
+          table_ = AtspiClient::Find(application_.get(), "layered pane",
+                                     [](const std::string& name) { return name == "Board"; });
           return table_ != nullptr;
         },
         10s))
-        << "no table on the bus";
+        << "no board on the bus";
   }
 
   // Waits for an event of `type` from a `role` whose name satisfies `name`, after the one the
@@ -71,14 +74,15 @@ class AccessibleGame : public AccessibleEndToEnd {
 
   // The next cell to be focused, by its name.
   std::optional<std::string> WaitForFocusedCell(const std::string& name) {
-    return WaitForEvent("focus:", "table cell", [&](const std::string& n) { return n == name; });
+    return WaitForEvent("focus:", "list item", [&](const std::string& n) { return n == name; });
   }
 
-  // The next announcement, a notification shown with a text that starts with `start`.
+  // The next announcement whose text starts with `start`: the text is the name of the
+  // announcing notification's label, renamed as the notification shows anew.
   std::optional<std::string> WaitForAnnouncement(const std::string& start,
                                                  std::chrono::milliseconds timeout = 15s) {
     return WaitForEvent(
-        "object:state-changed:showing", "notification",
+        "object:property-change:accessible-name", "label",
         [&](const std::string& n) { return n.rfind(start, 0) == 0; }, timeout);
   }
 
@@ -105,14 +109,26 @@ class AccessibleGame : public AccessibleEndToEnd {
   std::size_t eventsRead_ = 0;
 };
 
-TEST_F(AccessibleGame, BoardIsATableOfNamedCellsPlayedByKeysAndByPressActions) {
+TEST_F(AccessibleGame, BoardOfNamedCellsIsPlayedByKeysAndByPressActions) {
   ASSERT_NO_FATAL_FAILURE(StartOnBus());
   EXPECT_EQ(AtspiClient::Rows(table_.get()), 8);
   EXPECT_EQ(AtspiClient::Columns(table_.get()), 8);
   EXPECT_EQ(AtspiClient::ChildCount(table_.get()), 64);
 
   // The frame is active, so the board has the keyboard, its focus on the centre cell, which
-  // holds the computer's opening ring.
+  // holds the computer's opening ring; the game that opened with it is announced.
+  EXPECT_TRUE(WaitForFocusedCell("column 4, row 4: green ring"));
+  EXPECT_TRUE(WaitForAnnouncement("New game. Computer: column 4, row 4."));
+  // Page Up and Page Down go to the ends of the column, Ctrl+Home and Ctrl+End to the corners.
+  Keys("Page_Up");
+  EXPECT_TRUE(WaitForFocusedCell("column 4, row 1: empty"));
+  Keys("Page_Down");
+  EXPECT_TRUE(WaitForFocusedCell("column 4, row 8: empty"));
+  Keys("ctrl+Home");
+  EXPECT_TRUE(WaitForFocusedCell("column 1, row 1: empty"));
+  Keys("ctrl+End");
+  EXPECT_TRUE(WaitForFocusedCell("column 8, row 8: empty"));
+  Keys("ctrl+Home Right Right Right Down Down Down");
   EXPECT_TRUE(WaitForFocusedCell("column 4, row 4: green ring"));
   Keys("Left Up");
   EXPECT_TRUE(WaitForFocusedCell("column 3, row 3: empty"));
@@ -140,8 +156,9 @@ TEST_F(AccessibleGame, BoardIsATableOfNamedCellsPlayedByKeysAndByPressActions) {
   EXPECT_EQ(*byKey,
             "You: column 8, row 8. Computer: " + Position(NewPiece(board, 'W', {27})) + ".");
 
-  // Space on a taken cell does nothing, as a click on it does.
+  // Space on a taken cell plays nothing, as a click on it does, and says that it is taken.
   Keys("space");
+  EXPECT_EQ(WaitForAnnouncement("Taken:"), "Taken: column 8, row 8.");
   EXPECT_FALSE(WaitForAnnouncement("You:", 1500ms)) << "a move on a taken cell";
   EXPECT_EQ(ReadBoard("taken"), board);
 
@@ -196,11 +213,15 @@ TEST_F(AccessibleGame, DialogsShowTheirTextsAsLabelsAndTabThroughTheirButtons) {
         return statistics != nullptr;
       },
       10s));
-  // Each number is read with the label on its left; the group headings stand alone.
-  EXPECT_EQ(NamesOf(statistics.get(), "label"),
-            (std::vector<std::string>{"You won:", "Drawn:", "I won:", "This session", "Total",
-                                      "You won:", "Drawn:", "I won:", "You won: 0", "Drawn: 0",
-                                      "I won: 0", "You won: 10", "I won: 7", "Drawn: 2"}));
+  // Each text is a label of its own, a number labelled by the text on its left; the dialog's
+  // description says them all in reading order, each label with its number.
+  EXPECT_EQ(
+      NamesOf(statistics.get(), "label"),
+      (std::vector<std::string>{"You won:", "Drawn:", "I won:", "This session", "Total",
+                                "You won:", "Drawn:", "I won:", "0", "0", "0", "10", "7", "2"}));
+  EXPECT_EQ(AtspiClient::Description(statistics.get()),
+            "This session. You won: 0. Drawn: 0. I won: 0. Total. You won: 10. Drawn: 2. "
+            "I won: 7.");
   EXPECT_EQ(NamesOf(statistics.get(), "push button"), (std::vector<std::string>{"OK", "Clear"}));
 
   // Tab and Shift+Tab go through the buttons, which are the template's tab stops.
@@ -285,12 +306,60 @@ TEST_F(AccessibleGame, AWholeGameIsAnnouncedTurnByTurnAndEndsWithItsResultRead) 
       << CellNameMismatches(std::string(64, ' '));
   ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + window_));
   const std::optional<std::string> focus = WaitForEvent(
-      "focus:", "table cell", [](const std::string& n) { return n.rfind("column", 0) == 0; });
+      "focus:", "list item", [](const std::string& n) { return n.rfind("column", 0) == 0; });
   ASSERT_TRUE(focus);
   transcript.push_back("focus: " + *focus);
+  const std::optional<std::string> opened = WaitForAnnouncement("New game.");
+  EXPECT_EQ(opened, "New game. Your move.");
+  if (opened) transcript.push_back("announced: " + *opened);
 
   std::cout << "What a screen reader is told during the game:\n";
   for (const std::string& line : transcript) std::cout << "  " << line << "\n";
+}
+
+// The levels are radio items, the level in use checked; the items themselves draw no box
+// (menu_check_test). After the menu bar has had the keyboard twice, the board has it again.
+TEST_F(AccessibleGame, LevelsAreRadioItemsAndTheBoardGetsTheKeysBackFromTheMenuBar) {
+  std::ofstream(ProfileFile()) << "[Settings]\nLevel=2\n";
+  ASSERT_NO_FATAL_FAILURE(StartOnBus());
+  ASSERT_TRUE(WaitForFocusedCell("column 4, row 4: green ring"));
+
+  // The Game menu, down to Intermediate. Without a window manager a popup may close as soon
+  // as it opens (the focus moving between the X windows); it is opened again then.
+  std::vector<std::string> read;
+  bool reached = false;
+  for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
+    Keys("alt+g");
+    if (!WaitForEvent(
+            "focus:", "menu item", [](auto& n) { return n == "New"; }, 5s)) {
+      Keys("Escape Escape");
+      continue;
+    }
+    if (read.empty()) {
+      for (const Accessible& level : AtspiClient::FindAll(application_.get(), "radio button"))
+        read.push_back(AtspiClient::Name(level.get()) +
+                       (AtspiClient::HasState(level.get(), "checked") ? " checked" : ""));
+      EXPECT_EQ(NamesOf(application_.get(), "menu item"),
+                (std::vector<std::string>{"Game", "New", "Statistics...", "Exit", "Help",
+                                          "How To Play", "About..."}));
+    }
+    // The keys a person reads the menu with reach the levels.
+    Keys("Down Down");
+    reached = WaitForEvent(
+                  "focus:", "radio button", [](auto& n) { return n == "Intermediate"; }, 3s)
+                  .has_value();
+    if (!reached) Keys("Escape Escape");
+  }
+  EXPECT_TRUE(reached) << "the keys did not reach the levels";
+  EXPECT_EQ(read, (std::vector<std::string>{"Beginner", "Intermediate", "Expert checked"}));
+
+  // Escape, Alt+G, Escape, Escape: the menu bar has had the keyboard twice and closes.
+  Keys("Escape alt+g");
+  EXPECT_TRUE(WaitForEvent("focus:", "menu item", [](auto& n) { return n == "New"; }));
+  Keys("Escape Escape");
+  ASSERT_TRUE(PollUntil([&] { return OtherWindows().empty(); }, 10s)) << "the menu stayed open";
+  Keys("ctrl+Home");
+  EXPECT_TRUE(WaitForFocusedCell("column 1, row 1: empty")) << "the board lost the keys";
 }
 
 }  // namespace

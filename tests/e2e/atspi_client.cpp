@@ -12,6 +12,12 @@ std::string Take(gchar* text) {
   return result;
 }
 
+bool IsTable(AtspiAccessible* accessible) {
+  AtspiTable* iface = atspi_accessible_get_table_iface(accessible);
+  if (iface) g_object_unref(iface);
+  return iface != nullptr;
+}
+
 // The event types recorded: where the focus goes, what is renamed, what is shown.
 const char* const kEventTypes[] = {"focus:", "object:state-changed:focused",
                                    "object:property-change:accessible-name",
@@ -83,8 +89,7 @@ Accessible AtspiClient::Find(AtspiAccessible* root, const std::string& role,
                              const std::function<bool(const std::string&)>& name) {
   if (!root) return nullptr;
   if (Role(root) == role && name(Name(root))) return Accessible(g_object_ref(root));
-  // A table's cells are not searched: a board has 64 of them.
-  if (Role(root) == "table") return nullptr;
+  if (IsTable(root)) return nullptr;
   for (int i = 0; i < ChildCount(root); ++i) {
     Accessible child = Child(root, i);
     if (Accessible found = Find(child.get(), role, name)) return found;
@@ -96,7 +101,7 @@ std::vector<Accessible> AtspiClient::FindAll(AtspiAccessible* root, const std::s
   std::vector<Accessible> found;
   if (!root) return found;
   if (Role(root) == role) found.emplace_back(g_object_ref(root));
-  if (Role(root) == "table") return found;
+  if (IsTable(root)) return found;
   for (int i = 0; i < ChildCount(root); ++i) {
     Accessible child = Child(root, i);
     for (Accessible& below : FindAll(child.get(), role)) found.push_back(std::move(below));
@@ -118,6 +123,26 @@ int AtspiClient::ChildCount(AtspiAccessible* accessible) {
 
 Accessible AtspiClient::Child(AtspiAccessible* accessible, int index) {
   return Accessible(atspi_accessible_get_child_at_index(accessible, index, nullptr));
+}
+
+std::string AtspiClient::Description(AtspiAccessible* accessible) {
+  return Take(atspi_accessible_get_description(accessible, nullptr));
+}
+
+bool AtspiClient::HasState(AtspiAccessible* accessible, const std::string& state) {
+  AtspiStateSet* states = atspi_accessible_get_state_set(accessible);
+  if (!states) return false;
+  GArray* held = atspi_state_set_get_states(states);
+  bool found = false;
+  for (guint i = 0; held && i < held->len && !found; ++i) {
+    GEnumClass* names = static_cast<GEnumClass*>(g_type_class_ref(ATSPI_TYPE_STATE_TYPE));
+    GEnumValue* value = g_enum_get_value(names, g_array_index(held, AtspiStateType, i));
+    found = value && state == value->value_nick;
+    g_type_class_unref(names);
+  }
+  if (held) g_array_free(held, TRUE);
+  g_object_unref(states);
+  return found;
 }
 
 bool AtspiClient::IsFocused(AtspiAccessible* accessible) {

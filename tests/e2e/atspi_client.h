@@ -46,7 +46,8 @@ class AtspiClient {
   Accessible Application(pid_t pid, std::chrono::milliseconds timeout);
 
   // The first object below `root` (depth first, `root` included) with `role` (AT-SPI's role
-  // name, such as "table" or "label") whose name satisfies `name`.
+  // name, such as "table" or "label") whose name satisfies `name`. A table's cells are not
+  // searched: a board has 64 of them.
   static Accessible Find(AtspiAccessible* root, const std::string& role,
                          const std::function<bool(const std::string&)>& name);
   // Every object below `root` with `role`, depth first.
@@ -56,7 +57,10 @@ class AtspiClient {
   static std::string Role(AtspiAccessible* accessible);
   static int ChildCount(AtspiAccessible* accessible);
   static Accessible Child(AtspiAccessible* accessible, int index);
+  static std::string Description(AtspiAccessible* accessible);
   static bool IsFocused(AtspiAccessible* accessible);
+  // Whether the object's states hold `state`, by AT-SPI's name for it ("checked", ...).
+  static bool HasState(AtspiAccessible* accessible, const std::string& state);
   // Rows and columns of a table, -1 when it is none.
   static int Rows(AtspiAccessible* table);
   static int Columns(AtspiAccessible* table);

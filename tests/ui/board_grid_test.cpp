@@ -6,6 +6,7 @@
 
 #include "board_fixture.h"
 #include "platform/windowing/element.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -139,6 +140,39 @@ TEST_F(BoardGridTest, AssistiveToolsReadNamedCellsFollowTheFocusAndHearTheMoves)
   Focus().Press(8, 0);
   Focus().Press(0, -1);
   EXPECT_EQ(PieceCount(), 3);
+}
+
+// What a person who cannot see the board is told of the game: the opening of each game, by the
+// computer or "Your move.", and a press on a taken cell, which plays nothing; a click there
+// stays silent.
+TEST_F(BoardGridTest, EachNewGameAndEachPressOnATakenCellIsAnnounced) {
+  // What cases before this one left untaken in the same process is theirs.
+  null_display::TakeAccessibleNotes();
+  ASSERT_NO_FATAL_FAILURE(StartWindow());
+  const auto announcements = [] {
+    std::vector<std::string> said;
+    for (const NullAccessibleNote& note : null_display::TakeAccessibleNotes())
+      if (note.event == TAccessibleEvent::Announcement) said.push_back(note.text);
+    return said;
+  };
+  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Computer: column 4, row 4."});
+
+  Focus().Press(3, 3);
+  EXPECT_EQ(announcements(), std::vector<std::string>{"Taken: column 4, row 4."});
+  EXPECT_EQ(PieceCount(), 1);
+  ClickCell(27);
+  EXPECT_EQ(announcements(), std::vector<std::string>{});
+
+  // New, answered Yes: the person opens the next game.
+  script_.answers = {IDYES};
+  RouteCommand(CM_NEWGAME);
+  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Your move."});
+  // And after it the computer again.
+  ClickCell(0);
+  announcements();
+  script_.answers = {IDYES};
+  RouteCommand(CM_NEWGAME);
+  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Computer: column 4, row 4."});
 }
 
 }  // namespace

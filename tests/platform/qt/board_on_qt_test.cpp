@@ -1,5 +1,5 @@
 // The board window on the Qt driver, where only Qt can tell: real message boxes, pictures
-// scaled in whole device pixels, the keys as Qt delivers them, and the table of cells that
+// scaled in whole device pixels, the keys as Qt delivers them, and the board of cells that
 // assistive tools read through Qt's accessibility.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/handles.h"
+#include "platform/windowing/element.h"
 #include "tests/support/config_dir.h"
 #include "ui/brisol_window.h"
 
@@ -136,8 +137,9 @@ TEST_F(QtBoardTest, PicturesScaleInWholePixels) {
   EXPECT_NE(single.pixelColor(12, 12), QColor(Qt::black)) << "nothing was drawn";
 }
 
-// The keys as Qt delivers them: the arrows, Home and End (also from the keypad) move the focus
-// cell; with Ctrl they are not the board's; keypad Enter plays as Return does.
+// The keys as Qt delivers them: the arrows, Home, End, Page Up and Page Down (also from the
+// keypad) and Ctrl+Home and Ctrl+End move the focus cell; other keys with Ctrl, Alt or Shift
+// are not the board's; keypad Enter plays as Return does.
 TEST_F(QtBoardTest, QtKeysReachTheFocusCell) {
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(BoardWidget());
   ASSERT_NE(table, nullptr);
@@ -151,16 +153,45 @@ TEST_F(QtBoardTest, QtKeysReachTheFocusCell) {
   QTest::keyClick(BoardWidget(), Qt::Key_Right, Qt::ControlModifier);
   QTest::keyClick(BoardWidget(), Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(nameAt(3, 0), "column 1, row 4: red cross");
+
+  const auto focus = [&] {
+    const TGridFocus& grid = *board_->Element().grid;
+    return std::make_pair(grid.FocusColumn(), grid.FocusRow());
+  };
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int column, row;
+  } steps[] = {
+      {Qt::Key_PageUp, Qt::NoModifier, 0, 0},
+      {Qt::Key_End, Qt::NoModifier, 7, 0},
+      {Qt::Key_PageDown, Qt::KeypadModifier, 7, 7},
+      {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+      {Qt::Key_End, Qt::ControlModifier, 7, 7},
+      {Qt::Key_PageUp, Qt::ControlModifier, 7, 7},
+      {Qt::Key_Home, Qt::AltModifier, 7, 7},
+      {Qt::Key_Home, Qt::ShiftModifier, 7, 7},
+      {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, 7, 7},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(BoardWidget(), step.key, step.modifiers);
+    EXPECT_EQ(focus(), std::make_pair(step.column, step.row))
+        << QTest::toString(step.key) << " with " << step.modifiers;
+  }
 }
 
-TEST_F(QtBoardTest, AssistiveToolsSeeATableOfCellsNamedForWhatTheyHold) {
+// A pane of items named "Board", which a screen reader reads one at a time; a table only to a
+// tool that asks for one. No cell tells its row: a screen reader that knows a cell's row reads
+// the whole row whenever the row changes.
+TEST_F(QtBoardTest, AssistiveToolsSeeTheBoardOfCellsNamedForWhatTheyHold) {
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(BoardWidget());
   ASSERT_NE(table, nullptr);
   const auto nameAt = [&](int row, int column) {
     QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
     return cell ? cell->text(QAccessible::Name).toStdString() : "(none)";
   };
-  EXPECT_EQ(table->role(), QAccessible::Table);
+  EXPECT_EQ(table->role(), QAccessible::LayeredPane);
+  EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "Board");
   ASSERT_NE(table->tableInterface(), nullptr);
   EXPECT_EQ(table->tableInterface()->rowCount(), 8);
   EXPECT_EQ(table->tableInterface()->columnCount(), 8);
@@ -172,7 +203,8 @@ TEST_F(QtBoardTest, AssistiveToolsSeeATableOfCellsNamedForWhatTheyHold) {
   ASSERT_NE(ninth, nullptr);
   EXPECT_EQ(ninth->text(QAccessible::Name).toStdString(), "column 2, row 2: empty");
   EXPECT_EQ(table->indexOfChild(ninth), 9);
-  EXPECT_EQ(ninth->role(), QAccessible::Cell);
+  EXPECT_EQ(ninth->role(), QAccessible::ListItem);
+  EXPECT_EQ(ninth->tableCellInterface(), nullptr);
   EXPECT_EQ(ninth->rect().size(), QSize(24, 24));
   EXPECT_EQ(ninth->rect().topLeft(), BoardWidget()->mapToGlobal(QPoint(24, 24)));
 

@@ -33,7 +33,8 @@ TEST(EmbeddedImage, HoldsExactlyTheProgramsResourcesInLanguageNeutral) {
     found.insert({*entry.type, *entry.name});
   }
   // The standard format opens with an empty entry of type 0; strings 96..111 form block 7, and
-  // the board's spoken texts, 192..207, block 13, and the store's troubles, 208..223, block 14.
+  // the board's spoken texts, 192..207, block 13, and the store's troubles and the board's
+  // further texts, 208..223, block 14.
   const std::multiset<std::pair<int, int>> expected = {
       {0, 0},         {RT_MENU, 100},  {RT_ACCELERATOR, 100}, {RT_DIALOG, 1001}, {RT_DIALOG, 22000},
       {RT_STRING, 7}, {RT_STRING, 13}, {RT_STRING, 14},       {RT_BITMAP, 1},    {RT_BITMAP, 2},
