@@ -10,6 +10,7 @@
 #include "platform/module.h"
 #include "platform/winres/dib.h"
 #include "res/resource.h"
+#include "ui/results_store.h"
 
 void PrintTo(const NullImage& image, std::ostream* os) {
   *os << image.width << " by " << image.height << " picture";
@@ -59,8 +60,11 @@ void ScriptedBoxTest::SetUp() {
   SetMessageBoxAnswerer([this](const MessageBoxCall& call) { return script_.Answer(call); });
 }
 
+// The store keeps what it could not write for the rest of the process; each case starts as a
+// new process would.
 void ScriptedBoxTest::TearDown() {
   SetMessageBoxAnswerer({});
+  ForgetUnwrittenForTests();
   ConfigDirTest::TearDown();
 }
 
