@@ -14,21 +14,13 @@
 #include "res/resource.h"
 #include "tests/support/config_dir.h"
 #include "tests/support/embedded_module.h"
+#include "tests/support/program_windows.h"
 #include "tests/support/resource_patch.h"
 #include "ui/brisol_window.h"
 #include "ui/results_store.h"
 
 namespace {
 
-// The application with its main-window step callable, so a test can build the frame and look
-// at it without running the message loop.
-class TestApp : public TApp {
- public:
-  using TApp::InitMainWindow;
-  using TApp::TApp;
-};
-
-constexpr int kBoardSide = 192;
 constexpr char kHowToPlay[] =
     "The object of Brisol is to be the first player to get five of your pieces in a row. Rows "
     "may be vertical, horizontal or diagonal. By keyboard: the arrow keys, Home, End, Page Up, "

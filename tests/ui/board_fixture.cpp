@@ -10,6 +10,7 @@
 #include "platform/module.h"
 #include "platform/winres/dib.h"
 #include "res/resource.h"
+#include "tests/support/program_windows.h"
 #include "ui/results_store.h"
 
 void PrintTo(const NullImage& image, std::ostream* os) {
@@ -71,12 +72,8 @@ void ScriptedBoxTest::TearDown() {
 void BoardTest::StartWindow() {
   app_ = std::make_unique<TApplication>("Brisol");
   board_ = new RecordingBoard;
-  frame_ = new TFrameWindow(nullptr, "Brisol", board_);
-  frame_->Attr.W = 192;
-  frame_->Attr.H = 192;
-  app_->SetMainWindow(frame_);
-  ASSERT_TRUE(frame_->Create());
-  frame_->Show(SW_SHOWNORMAL);
+  frame_ = ShowInBoardFrame(*app_, board_);
+  ASSERT_NE(frame_, nullptr);
   Pump();
   const TRect board = null_display::Geometry(BoardElement());
   ASSERT_EQ(board.Width(), 192);

@@ -27,20 +27,11 @@
 #include "res/resource.h"
 #include "tests/support/config_dir.h"
 #include "tests/support/program_menu.h"
+#include "tests/support/program_windows.h"
 #include "ui/brisol_window.h"
 #include "ui/results_store.h"
 
 namespace {
-
-// The application with its main-window step callable, so a test can build the frame and look
-// at it without running the message loop.
-class TestApp : public TApp {
- public:
-  using TApp::InitMainWindow;
-  using TApp::TApp;
-};
-
-constexpr int kBoardSide = 192;
 
 class AppOnQtTest : public ConfigDirTest {
  protected:

@@ -18,6 +18,7 @@
 #include "platform/qt/handles.h"
 #include "platform/windowing/element.h"
 #include "tests/support/config_dir.h"
+#include "tests/support/program_windows.h"
 #include "ui/brisol_window.h"
 
 namespace {
@@ -29,12 +30,8 @@ class QtBoardTest : public ConfigDirTest {
     ConfigDirTest::SetUp();
     app_ = std::make_unique<TApplication>("Brisol");
     board_ = new TBrisolWindow(nullptr, "", nullptr);
-    frame_ = new TFrameWindow(nullptr, "Brisol", board_);
-    frame_->Attr.W = 192;
-    frame_->Attr.H = 192;
-    app_->SetMainWindow(frame_);
-    ASSERT_TRUE(frame_->Create());
-    frame_->Show(SW_SHOWNORMAL);
+    frame_ = ShowInBoardFrame(*app_, board_);
+    ASSERT_NE(frame_, nullptr);
     QApplication::processEvents();
   }
   void TearDown() override {

@@ -1,0 +1,30 @@
+#pragma once
+// The program's windows as the tests of both drivers build them: the application with its
+// main-window step callable, and the board window in a frame of the board's size.
+
+#include "platform/application.h"
+#include "platform/frame_window.h"
+#include "ui/app.h"
+
+// The board window's client area, in pixels a side.
+inline constexpr int kBoardSide = 192;
+
+// The application with its main-window step callable, so a test can build the frame and look
+// at it without running the message loop.
+class TestApp : public TApp {
+ public:
+  using TApp::InitMainWindow;
+  using TApp::TApp;
+};
+
+// `board` as the client of a plain frame of the board's size, made the main window of `app`,
+// created and shown; null when the frame's elements cannot be created.
+inline TFrameWindow* ShowInBoardFrame(TApplication& app, TWindow* board) {
+  auto* frame = new TFrameWindow(nullptr, "Brisol", board);
+  frame->Attr.W = kBoardSide;
+  frame->Attr.H = kBoardSide;
+  app.SetMainWindow(frame);
+  if (!frame->Create()) return nullptr;
+  frame->Show(SW_SHOWNORMAL);
+  return frame;
+}
