@@ -17,14 +17,12 @@ class TestApp : public TApp {
   using TApp::TApp;
 };
 
-// `board` as the client of a plain frame of the board's size, made the main window of `app`,
-// created and shown; null when the frame's elements cannot be created.
-inline TFrameWindow* ShowInBoardFrame(TApplication& app, TWindow* board) {
+// `board` as the client of a plain frame of the board's size, made the main window of `app`;
+// its elements are the caller's to create, once the caller holds the frame.
+inline TFrameWindow* BoardFrame(TApplication& app, TWindow* board) {
   auto* frame = new TFrameWindow(nullptr, "Brisol", board);
   frame->Attr.W = kBoardSide;
   frame->Attr.H = kBoardSide;
   app.SetMainWindow(frame);
-  if (!frame->Create()) return nullptr;
-  frame->Show(SW_SHOWNORMAL);
   return frame;
 }

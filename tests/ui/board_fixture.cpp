@@ -72,8 +72,9 @@ void ScriptedBoxTest::TearDown() {
 void BoardTest::StartWindow() {
   app_ = std::make_unique<TApplication>("Brisol");
   board_ = new RecordingBoard;
-  frame_ = ShowInBoardFrame(*app_, board_);
-  ASSERT_NE(frame_, nullptr);
+  frame_ = BoardFrame(*app_, board_);
+  ASSERT_TRUE(frame_->Create());
+  frame_->Show(SW_SHOWNORMAL);
   Pump();
   const TRect board = null_display::Geometry(BoardElement());
   ASSERT_EQ(board.Width(), 192);

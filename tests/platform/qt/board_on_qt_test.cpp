@@ -30,8 +30,9 @@ class QtBoardTest : public ConfigDirTest {
     ConfigDirTest::SetUp();
     app_ = std::make_unique<TApplication>("Brisol");
     board_ = new TBrisolWindow(nullptr, "", nullptr);
-    frame_ = ShowInBoardFrame(*app_, board_);
-    ASSERT_NE(frame_, nullptr);
+    frame_ = BoardFrame(*app_, board_);
+    ASSERT_TRUE(frame_->Create());
+    frame_->Show(SW_SHOWNORMAL);
     QApplication::processEvents();
   }
   void TearDown() override {
