@@ -29,8 +29,8 @@ TRect Union(const TRect& a, const TRect& b) {
 }
 
 void Resize(Element& element, int width, int height) {
-  element.spec.width = width;
-  element.spec.height = height;
+  element.attr.width = width;
+  element.attr.height = height;
   element.image = NullImage(width, height);
   element.invalid = TRect(0, 0, width, height);
 }
@@ -67,7 +67,7 @@ void SetFocusTo(Element* element) {
 
 // The first element inside `element` (itself included) that takes the keyboard.
 Element* KeyboardTaker(Element& element) {
-  if (element.spec.takesKeys) return &element;
+  if (element.attr.takesKeys) return &element;
   for (Element* child : element.children)
     if (Element* found = KeyboardTaker(*child)) return found;
   return nullptr;
@@ -94,16 +94,16 @@ void Forget(Element& element) {
   Drop(element);
 }
 
-Element& Make(const TElementSpec& spec, TElementEvents* events) {
+Element& Make(const TElementAttr& attr, TElementEvents* events) {
   auto made = std::make_unique<Element>();
   made->events = events;
-  made->spec = spec;
-  made->text = spec.title;
-  made->parent = ElementOf(spec.parent);
+  made->attr = attr;
+  made->text = attr.title;
+  made->parent = ElementOf(attr.parent);
   if (made->parent) made->parent->children.push_back(made.get());
   // A child shows with its parent.
-  made->visible = made->parent != nullptr && spec.kind == TElementSpec::Kind::Child;
-  Resize(*made, std::max(spec.width, 0), std::max(spec.height, 0));
+  made->visible = made->parent != nullptr && attr.kind == TElementAttr::Kind::Child;
+  Resize(*made, std::max(attr.width, 0), std::max(attr.height, 0));
   TheDisplay().elements.push_back(std::move(made));
   return *TheDisplay().elements.back();
 }

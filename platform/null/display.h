@@ -24,7 +24,7 @@ struct Surface {
 
 struct Element {
   TElementEvents* events = nullptr;
-  TElementSpec spec;
+  TElementAttr attr;
   Element* parent = nullptr;
   std::vector<Element*> children;
   bool visible = false;
@@ -68,7 +68,7 @@ Element* KeyboardTaker(Element& element);
 void Drop(Element& element);
 // Takes the element out of its parent, then drops it.
 void Forget(Element& element);
-// A new element of `spec`, delivering to `events` (none for a dialog's control).
-Element& Make(const TElementSpec& spec, TElementEvents* events);
+// A new element of `attr`, delivering to `events` (none for a dialog's control).
+Element& Make(const TElementAttr& attr, TElementEvents* events);
 
 }  // namespace null_driver

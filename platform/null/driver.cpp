@@ -11,8 +11,8 @@ using namespace null_driver;
 
 class NullDriver final : public TDriver {
  public:
-  THandle CreateElement(const TElementSpec& spec, TElementEvents& events) override {
-    return HandleOf(&Make(spec, &events));
+  THandle CreateElement(const TElementAttr& attr, TElementEvents& events) override {
+    return HandleOf(&Make(attr, &events));
   }
 
   void DestroyElement(THandle element) override { Forget(*ElementOf(element)); }
@@ -62,7 +62,7 @@ class NullDriver final : public TDriver {
     owner.client = ElementOf(client);
     // The client fills the frame's client area, under its menu bar.
     const int menu = owner.menu ? SystemMetric(SM_CYMENU) : 0;
-    Resize(*owner.client, owner.spec.width, std::max(owner.spec.height - menu, 0));
+    Resize(*owner.client, owner.attr.width, std::max(owner.attr.height - menu, 0));
   }
 
   int RunLoop() override {
@@ -153,15 +153,15 @@ class NullDriver final : public TDriver {
   // A dialog is an element with one child element per control of its template.
   THandle CreateDialogElement(THandle owner, const TDialogSource& source,
                               TElementEvents& events) override {
-    TElementSpec spec;
-    spec.parent = owner;
-    spec.kind = TElementSpec::Kind::Frame;
-    spec.title = source.parsed.caption;
-    spec.style = source.parsed.style;
-    Element& dialog = Make(spec, &events);
+    TElementAttr attr;
+    attr.parent = owner;
+    attr.kind = TElementAttr::Kind::Frame;
+    attr.title = source.parsed.caption;
+    attr.style = source.parsed.style;
+    Element& dialog = Make(attr, &events);
     dialog.dialog = true;
     for (const DialogItemTemplate& item : source.parsed.items) {
-      TElementSpec control;
+      TElementAttr control;
       control.parent = HandleOf(&dialog);
       control.title = item.text.text;
       control.style = item.style;

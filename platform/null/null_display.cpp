@@ -28,7 +28,7 @@ NullImage Pixels(THandle element) {
 
 TRect Geometry(THandle element) {
   const Element& e = *ElementOf(element);
-  return TRect(0, 0, e.spec.width, e.spec.height);
+  return TRect(0, 0, e.attr.width, e.attr.height);
 }
 
 bool Visible(THandle element) {
@@ -49,7 +49,7 @@ bool Focused(THandle element) {
 
 void Click(THandle handle, TPoint point) {
   Element& element = *ElementOf(handle);
-  if (element.spec.takesKeys) SetFocusTo(&element);
+  if (element.attr.takesKeys) SetFocusTo(&element);
   if (element.events) element.events->MouseDown(point);
 }
 

@@ -70,17 +70,17 @@ QWidget* ClientAreaOf(QWidget* parentWidget) {
   return parentWidget;
 }
 
-QWidget* MakeFrame(const TElementSpec& spec, TElementEvents& events) {
-  auto* frame = new FrameWidget(events, WidgetOf(spec.parent), WindowFlagsOf(spec.style));
+QWidget* MakeFrame(const TElementAttr& attr, TElementEvents& events) {
+  auto* frame = new FrameWidget(events, WidgetOf(attr.parent), WindowFlagsOf(attr.style));
   // Without a sizing border the frame keeps the size it is created with.
-  if ((spec.style & WS_THICKFRAME) == 0 && spec.width > 0 && spec.height > 0)
-    frame->setFixedSize(spec.width, spec.height);
+  if ((attr.style & WS_THICKFRAME) == 0 && attr.width > 0 && attr.height > 0)
+    frame->setFixedSize(attr.width, attr.height);
   // The window manager draws the buttons and allows the functions the style names, no others.
-  KeepMotifHints(*frame, spec.style);
-  KeepFrameFixed(*frame, spec.style & WS_MAXIMIZEBOX);
+  KeepMotifHints(*frame, attr.style);
+  KeepFrameFixed(*frame, attr.style & WS_MAXIMIZEBOX);
   // Alt+F4 closes the frame as the system menu's Close does, also where no window manager
   // takes the key first.
-  if (spec.style & WS_SYSMENU) {
+  if (attr.style & WS_SYSMENU) {
     auto* close = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_F4), frame);
     QObject::connect(close, &QShortcut::activated, frame, &QWidget::close);
   }
@@ -103,14 +103,14 @@ class QtDriver final : public TDriver {
   }
   void StopToolkit() override { toolkit_.reset(); }
 
-  THandle CreateElement(const TElementSpec& spec, TElementEvents& events) override {
-    QWidget* widget = spec.kind == TElementSpec::Kind::Frame
-                          ? MakeFrame(spec, events)
-                          : new ElementWidget(events, WidgetOf(spec.parent), spec.takesKeys);
-    if (!spec.title.empty()) widget->setWindowTitle(QString::fromStdString(spec.title));
-    if (spec.width > 0 && spec.height > 0) widget->resize(spec.width, spec.height);
+  THandle CreateElement(const TElementAttr& attr, TElementEvents& events) override {
+    QWidget* widget = attr.kind == TElementAttr::Kind::Frame
+                          ? MakeFrame(attr, events)
+                          : new ElementWidget(events, WidgetOf(attr.parent), attr.takesKeys);
+    if (!attr.title.empty()) widget->setWindowTitle(QString::fromStdString(attr.title));
+    if (attr.width > 0 && attr.height > 0) widget->resize(attr.width, attr.height);
     // A child shows with its parent, or at once when the parent is up already.
-    if (spec.parent) widget->show();
+    if (attr.parent) widget->show();
     return HandleOf(widget);
   }
 

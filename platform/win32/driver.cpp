@@ -54,8 +54,8 @@ TDriverBitmap* MakeBitmap(const DibImage& image) {
 class Win32Driver final : public TDriver {
  public:
   // Windows needs no toolkit started: the window classes register themselves on first use.
-  THandle CreateElement(const TElementSpec& spec, TElementEvents& events) override {
-    return HandleOf(CreateElementWindow(spec, events));
+  THandle CreateElement(const TElementAttr& attr, TElementEvents& events) override {
+    return HandleOf(CreateElementWindow(attr, events));
   }
 
   void DestroyElement(THandle element) override {

@@ -214,28 +214,28 @@ TAccessibleGrid* AccessibleGridOf(HWND hwnd) {
   return data && data->events ? data->events->Grid() : nullptr;
 }
 
-HWND CreateElementWindow(const TElementSpec& spec, TElementEvents& events) {
-  HWND parent = HwndOf(spec.parent);
-  auto* data = new ElementData{&events,        spec.kind == TElementSpec::Kind::Frame,
-                               spec.takesKeys, nullptr,
-                               spec.width,     spec.height};
+HWND CreateElementWindow(const TElementAttr& attr, TElementEvents& events) {
+  HWND parent = HwndOf(attr.parent);
+  auto* data = new ElementData{&events,        attr.kind == TElementAttr::Kind::Frame,
+                               attr.takesKeys, nullptr,
+                               attr.width,     attr.height};
   DWORD style = 0;
   int x = CW_USEDEFAULT;
-  int w = spec.width > 0 ? spec.width : CW_USEDEFAULT;
-  int h = spec.height > 0 ? spec.height : CW_USEDEFAULT;
+  int w = attr.width > 0 ? attr.width : CW_USEDEFAULT;
+  int h = attr.height > 0 ? attr.height : CW_USEDEFAULT;
   if (data->frame) {
     // Shown by Show, in the state the application asks for; always a top-level window.
-    style = spec.style & ~static_cast<DWORD>(WS_VISIBLE | WS_CHILD);
+    style = attr.style & ~static_cast<DWORD>(WS_VISIBLE | WS_CHILD);
   } else if (parent) {
     // A child shows with its parent; a window of its own waits for Show.
     style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     x = 0;
-    w = spec.width > 0 ? spec.width : 0;
-    h = spec.height > 0 ? spec.height : 0;
+    w = attr.width > 0 ? attr.width : 0;
+    h = attr.height > 0 ? attr.height : 0;
   } else {
     style = WS_OVERLAPPEDWINDOW;
   }
-  HWND hwnd = CreateWindowExW(0, WindowClassName(), WideText(spec.title).c_str(), style, x, x, w, h,
+  HWND hwnd = CreateWindowExW(0, WindowClassName(), WideText(attr.title).c_str(), style, x, x, w, h,
                               parent, nullptr, GetModuleHandleW(nullptr), data);
   return hwnd;
 }

@@ -18,7 +18,7 @@ struct ElementData {
 // The element's data, null for a window of another class.
 ElementData* DataOf(HWND hwnd);
 
-HWND CreateElementWindow(const TElementSpec& spec, TElementEvents& events);
+HWND CreateElementWindow(const TElementAttr& attr, TElementEvents& events);
 
 // The client of `frame` fills its client area.
 void FitClient(HWND frame);

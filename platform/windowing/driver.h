@@ -101,7 +101,7 @@ class TElementEvents {
 };
 
 // What an element is made as.
-struct TElementSpec {
+struct TElementAttr {
   enum class Kind { Child, Frame } kind = Kind::Child;
   THandle parent = nullptr;
   std::string title;
@@ -144,7 +144,7 @@ class TDriver {
   virtual void StopToolkit() {}
 
   // Elements. A child shows with its parent; a frame waits for Show.
-  virtual THandle CreateElement(const TElementSpec& spec, TElementEvents& events) = 0;
+  virtual THandle CreateElement(const TElementAttr& attr, TElementEvents& events) = 0;
   // Forgets the element's events first, so nothing it sends while it goes arrives.
   virtual void DestroyElement(THandle element) = 0;
   virtual void SetParent(THandle element, THandle parent) = 0;

@@ -68,14 +68,14 @@ void TFrameWindow::SetMenuDescr(const TMenuDescr& menuDescr) {
 }
 
 THandle TFrameWindow::CreateHandle(THandle parent) {
-  TElementSpec spec;
-  spec.kind = TElementSpec::Kind::Frame;
-  spec.parent = parent;
-  spec.title = GetTitle();
-  spec.style = Attr.Style;
-  spec.width = Attr.W;
-  spec.height = Attr.H;
-  return Driver().CreateElement(spec, Element());
+  TElementAttr attr;
+  attr.kind = TElementAttr::Kind::Frame;
+  attr.parent = parent;
+  attr.title = GetTitle();
+  attr.style = Attr.Style;
+  attr.width = Attr.W;
+  attr.height = Attr.H;
+  return Driver().CreateElement(attr, Element());
 }
 
 void TFrameWindow::SetupWindow() {

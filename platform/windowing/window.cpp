@@ -117,13 +117,13 @@ bool TWindow::Create() {
 }
 
 THandle TWindow::CreateHandle(THandle parent) {
-  TElementSpec spec;
-  spec.parent = parent;
-  spec.title = title_;
-  spec.width = Attr.W;
-  spec.height = Attr.H;
-  spec.takesKeys = element_->grid != nullptr;
-  return Driver().CreateElement(spec, *element_);
+  TElementAttr attr;
+  attr.parent = parent;
+  attr.title = title_;
+  attr.width = Attr.W;
+  attr.height = Attr.H;
+  attr.takesKeys = element_->grid != nullptr;
+  return Driver().CreateElement(attr, *element_);
 }
 
 void TWindow::Destroy(int retVal) {
