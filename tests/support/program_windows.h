@@ -2,9 +2,15 @@
 // The program's windows as the tests of both drivers build them: the application with its
 // main-window step callable, and the board window in a frame of the board's size.
 
+#include <vector>
+
 #include "platform/application.h"
 #include "platform/frame_window.h"
+#include "platform/message_box.h"
+#include "platform/system_metrics.h"
+#include "tests/support/config_dir.h"
 #include "ui/app.h"
+#include "ui/brisol_window.h"
 
 // The board window's client area, in pixels a side.
 inline constexpr int kBoardSide = 192;
@@ -26,3 +32,25 @@ inline TFrameWindow* BoardFrame(TApplication& app, TWindow* board) {
   app.SetMainWindow(frame);
   return frame;
 }
+
+// A case of the application's tests: a configuration of its own, every box recorded in boxes_
+// and answered No or OK, and the metrics and the computer's chooser put back afterwards.
+class AppTestBase : public ConfigDirTest {
+ protected:
+  void SetUp() override {
+    ConfigDirTest::SetUp();
+    SetMessageBoxAnswerer([this](const MessageBoxCall& call) {
+      boxes_.push_back(call);
+      return call.type & MB_YESNO ? IDNO : IDOK;
+    });
+  }
+  void TearDown() override {
+    ComputerMoveChooser = ChooseMove;
+    SystemMetricsSource = platformMetrics_;
+    SetMessageBoxAnswerer({});
+    ConfigDirTest::TearDown();
+  }
+
+  std::vector<MessageBoxCall> boxes_;
+  const TSystemMetricsSource platformMetrics_ = SystemMetricsSource;
+};

@@ -26,21 +26,8 @@ constexpr char kHowToPlay[] =
     "may be vertical, horizontal or diagonal. By keyboard: the arrow keys, Home, End, Page Up, "
     "Page Down, Ctrl+Home and Ctrl+End choose a cell; Space or Return plays it.";
 
-class AppTest : public ConfigDirTest {
+class AppTest : public AppTestBase {
  protected:
-  void SetUp() override {
-    ConfigDirTest::SetUp();
-    SetMessageBoxAnswerer([this](const MessageBoxCall& call) {
-      boxes_.push_back(call);
-      return call.type & MB_YESNO ? IDNO : IDOK;
-    });
-  }
-  void TearDown() override {
-    SystemMetricsSource = platformMetrics_;
-    SetMessageBoxAnswerer({});
-    ConfigDirTest::TearDown();
-  }
-
   // What Run does before its loop: the frame made, created and shown; its element.
   static THandle ShowMainWindow(TestApp& app) {
     app.InitMainWindow();
@@ -57,9 +44,6 @@ class AppTest : public ConfigDirTest {
         checked.push_back(id);
     return checked;
   }
-
-  std::vector<MessageBoxCall> boxes_;
-  const TSystemMetricsSource platformMetrics_ = SystemMetricsSource;
 };
 
 TEST_F(AppTest, ShowStateBecomesNormalUnlessHiddenOrMinimizedWithoutActivation) {

@@ -33,22 +33,8 @@
 
 namespace {
 
-class AppOnQtTest : public ConfigDirTest {
+class AppOnQtTest : public AppTestBase {
  protected:
-  void SetUp() override {
-    ConfigDirTest::SetUp();
-    SetMessageBoxAnswerer([this](const MessageBoxCall& call) {
-      boxes_.push_back(call);
-      return call.type & MB_YESNO ? IDNO : IDOK;
-    });
-  }
-  void TearDown() override {
-    ComputerMoveChooser = ChooseMove;
-    SystemMetricsSource = platformMetrics_;
-    SetMessageBoxAnswerer({});
-    ConfigDirTest::TearDown();
-  }
-
   // What Run does before its loop: the frame made, created and shown.
   static QMainWindow& ShowMainWindow(TestApp& app) {
     app.InitMainWindow();
@@ -81,9 +67,6 @@ class AppOnQtTest : public ConfigDirTest {
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
-
-  std::vector<MessageBoxCall> boxes_;
-  const TSystemMetricsSource platformMetrics_ = SystemMetricsSource;
 };
 
 // Under each style the frame's size makes room for the menu bar the style really draws (the
