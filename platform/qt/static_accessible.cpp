@@ -5,31 +5,20 @@
 // separator. A dialog's description is what its texts say, in reading order, each label with
 // what it labels ("This session. You won: 2. Drawn: 0. ..."): a screen reader reads it when the
 // dialog opens, where it would read only the texts of three words or more that label nothing.
+// Which text labels which, and the reading, are the window layer's (TDialogTexts).
 #include <QAccessibleWidget>
-#include <algorithm>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/qt/accessible_factory.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/static_control.h"
+#include "platform/windowing/dialog_texts.h"
 
 namespace {
 
-// The text as a person reads it: "&&" is "&", a single "&" only marks the next character.
-QString ShownText(const StaticControl& control) {
-  QString text = control.Text();
-  if (control.HasMnemonics()) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      if (text[i] == u'&' && i + 1 < text.size()) ++i;
-      shown += text[i];
-    }
-    text = shown;
-  }
-  text.replace(u'\r', u' ');
-  text.replace(u'\n', u' ');
-  return text.simplified();
+QString ShownTextOf(const StaticControl& control) {
+  return QString::fromStdString(ShownText(control.Text().toStdString(), control.HasMnemonics()));
 }
 
 bool IsText(const QObject* object) {
@@ -37,31 +26,51 @@ bool IsText(const QObject* object) {
   return control && control->ControlKind() == StaticControl::Kind::Text;
 }
 
-// The text control directly to the left of `control` on its line, if any.
-const StaticControl* LabelOf(const StaticControl& control) {
-  if (!IsText(&control) || !control.parentWidget()) return nullptr;
-  const QRect own = control.geometry();
-  const int middle = own.center().y();
-  const StaticControl* label = nullptr;
-  for (const QObject* sibling : control.parentWidget()->children()) {
-    if (sibling == &control || !IsText(sibling)) continue;
-    const auto* other = static_cast<const StaticControl*>(sibling);
-    const QRect rect = other->geometry();
-    if (rect.right() >= own.left() || middle < rect.top() || middle > rect.bottom()) continue;
-    if (!label || rect.right() > label->geometry().right()) label = other;
-  }
-  return label;
-}
+// The text controls of a dialog, in the order it made them, and which labels which.
+class DialogTexts {
+ public:
+  explicit DialogTexts(const QWidget* dialog) : texts_(TextsOf(dialog)), model_(PlacesOf(texts_)) {}
 
-// The control `label` is the label of, if any.
-const StaticControl* LabelledBy(const StaticControl& label) {
-  if (!label.parentWidget()) return nullptr;
-  for (const QObject* sibling : label.parentWidget()->children()) {
-    const auto* other = dynamic_cast<const StaticControl*>(sibling);
-    if (other && other != &label && LabelOf(*other) == &label) return other;
+  const StaticControl* LabelOf(const StaticControl& control) const {
+    return At(model_.LabelOf(IndexOf(control)));
   }
-  return nullptr;
-}
+  const StaticControl* LabelledBy(const StaticControl& control) const {
+    return At(model_.LabelledBy(IndexOf(control)));
+  }
+  QString Reading() const {
+    std::vector<std::string> shown;
+    for (const StaticControl* text : texts_) shown.push_back(ShownTextOf(*text).toStdString());
+    return QString::fromStdString(model_.Reading(shown));
+  }
+
+ private:
+  static std::vector<const StaticControl*> TextsOf(const QWidget* dialog) {
+    std::vector<const StaticControl*> texts;
+    if (dialog)
+      for (const QObject* child : dialog->children())
+        if (IsText(child)) texts.push_back(static_cast<const StaticControl*>(child));
+    return texts;
+  }
+  static std::vector<TRect> PlacesOf(const std::vector<const StaticControl*>& texts) {
+    std::vector<TRect> places;
+    for (const StaticControl* text : texts) {
+      const QRect rect = text->geometry();
+      places.emplace_back(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
+    }
+    return places;
+  }
+  int IndexOf(const StaticControl& control) const {
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+      if (texts_[i] == &control) return static_cast<int>(i);
+    return -1;
+  }
+  const StaticControl* At(int index) const {
+    return index < 0 ? nullptr : texts_[static_cast<std::size_t>(index)];
+  }
+
+  std::vector<const StaticControl*> texts_;
+  TDialogTexts model_;
+};
 
 class StaticAccessible : public QAccessibleWidget {
  public:
@@ -73,7 +82,7 @@ class StaticAccessible : public QAccessibleWidget {
     const StaticControl& control = Control();
     switch (control.ControlKind()) {
       case StaticControl::Kind::Text:
-        return ShownText(control);
+        return ShownTextOf(control);
       case StaticControl::Kind::Icon:
         if (const TApplication* application = GetApplicationObject())
           return QString::fromStdString(application->GetName());
@@ -94,8 +103,11 @@ class StaticAccessible : public QAccessibleWidget {
               QAccessible::queryAccessibleInterface(const_cast<StaticControl*>(other)))
         found.append({iface, relation});
     };
-    add(LabelOf(control), QAccessible::Label);
-    add(LabelledBy(control), QAccessible::Labelled);
+    if (IsText(&control)) {
+      const DialogTexts texts(control.parentWidget());
+      add(texts.LabelOf(control), QAccessible::Label);
+      add(texts.LabelledBy(control), QAccessible::Labelled);
+    }
     return found;
   }
 
@@ -115,34 +127,12 @@ class StaticAccessible : public QAccessibleWidget {
   const StaticControl& Control() const { return *static_cast<const StaticControl*>(object()); }
 };
 
-// "This session. You won: 2. Drawn: 0. I won: 1. Total. ..." for the texts of `dialog`.
-QString TextsOf(const QWidget& dialog) {
-  std::vector<const StaticControl*> texts;
-  for (const QObject* child : dialog.children())
-    if (IsText(child) && !LabelOf(*static_cast<const StaticControl*>(child)))
-      texts.push_back(static_cast<const StaticControl*>(child));
-  std::stable_sort(texts.begin(), texts.end(), [](const StaticControl* a, const StaticControl* b) {
-    const QRect first = a->geometry();
-    const QRect second = b->geometry();
-    return first.top() != second.top() ? first.top() < second.top() : first.left() < second.left();
-  });
-  QStringList lines;
-  for (const StaticControl* text : texts) {
-    QString line = ShownText(*text);
-    if (const StaticControl* labelled = LabelledBy(*text)) line += u' ' + ShownText(*labelled);
-    if (line.isEmpty()) continue;
-    if (line.back() != u'.' && line.back() != u'!' && line.back() != u'?') line += u'.';
-    lines.append(line);
-  }
-  return lines.join(u' ');
-}
-
 class DialogAccessible : public QAccessibleWidget {
  public:
   explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
 
   QString text(QAccessible::Text type) const override {
-    if (type == QAccessible::Description) return TextsOf(*widget());
+    if (type == QAccessible::Description) return DialogTexts(widget()).Reading();
     return QAccessibleWidget::text(type);
   }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/accessible_object.h"
+#include "platform/windowing/dialog_texts.h"
 
 namespace {
 
@@ -22,48 +23,22 @@ bool IsTextStatic(HWND hwnd) {
          kind == SS_LEFTNOWORDWRAP;
 }
 
-// The text as a person reads it: "&&" is "&", a single "&" only marks the next letter (unless
-// the control shows its text as it is), and line breaks are spaces.
-std::wstring ShownText(HWND hwnd) {
+// The control's text as a person reads it (a control that shows its text as it is has no
+// mnemonic marks).
+std::wstring ShownTextOf(HWND hwnd) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
   text.resize(
       static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
   const bool mnemonics = !(GetWindowLongPtrW(hwnd, GWL_STYLE) & SS_NOPREFIX);
-  std::wstring shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    wchar_t c = text[i];
-    if (mnemonics && c == L'&' && i + 1 < text.size()) c = text[++i];
-    if (c == L'\r' || c == L'\n' || c == L'\t') c = L' ';
-    if (c == L' ' && (shown.empty() || shown.back() == L' ')) continue;
-    shown += c;
-  }
-  while (!shown.empty() && shown.back() == L' ') shown.pop_back();
-  return shown;
+  return WideText(ShownText(NarrowText(text), mnemonics));
 }
 
-RECT RectIn(HWND dialog, HWND control) {
+// Where `control` is in `dialog`.
+TRect PlaceIn(HWND dialog, HWND control) {
   RECT rect{};
   GetWindowRect(control, &rect);
   MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
-// The text control directly to the left of `control` on its line, if any.
-HWND LabelOf(HWND dialog, HWND control, const std::vector<HWND>& texts) {
-  const RECT own = RectIn(dialog, control);
-  const LONG middle = (own.top + own.bottom) / 2;
-  HWND label = nullptr;
-  LONG labelRight = 0;
-  for (HWND other : texts) {
-    if (other == control) continue;
-    const RECT rect = RectIn(dialog, other);
-    if (rect.right > own.left || middle < rect.top || middle >= rect.bottom) continue;
-    if (!label || rect.right > labelRight) {
-      label = other;
-      labelRight = rect.right;
-    }
-  }
-  return label;
+  return TRect(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 // Static text named by its text as shown, after its label's when it has one.
@@ -73,9 +48,9 @@ class TTextAccessible final : public TAccessibleObject {
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (ChildId(child) < 0) return E_INVALIDARG;
-    const std::wstring own = ShownText(Window());
+    const std::wstring own = ShownTextOf(Window());
     if (!label_ || !IsWindow(label_)) return Text(own, name);
-    return Text(ShownText(label_) + L' ' + own, name);
+    return Text(ShownTextOf(label_) + L' ' + own, name);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (ChildId(child) < 0) return E_INVALIDARG;
@@ -109,9 +84,14 @@ void PresentDialogTexts(HWND dialog) {
   std::vector<HWND> texts;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     if (IsTextStatic(child)) texts.push_back(child);
-  for (HWND control : texts) {
+  std::vector<TRect> places;
+  for (HWND control : texts) places.push_back(PlaceIn(dialog, control));
+  const TDialogTexts model(std::move(places));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    HWND control = texts[i];
     if (GetPropW(control, kProcedureProperty)) continue;
-    if (HWND label = LabelOf(dialog, control, texts)) SetPropW(control, kLabelProperty, label);
+    if (const int label = model.LabelOf(static_cast<int>(i)); label >= 0)
+      SetPropW(control, kLabelProperty, texts[static_cast<std::size_t>(label)]);
     SetPropW(control, kProcedureProperty,
              reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TextProcedure));

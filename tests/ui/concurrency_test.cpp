@@ -126,6 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"Symlink", LockFault::kSymlink, {".BRISOL.INI.lock", "BRISOL.INI"}},
                       FaultCase{"Fifo", LockFault::kFifo, {".BRISOL.INI.lock", "BRISOL.INI"}},
                       FaultCase{"ReadOnlyFolder", LockFault::kReadOnlyFolder, {"BRISOL.INI"}}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -372,8 +372,8 @@ TEST_P(WindowsProfileCopies, CountEveryResult) {
 
 INSTANTIATE_TEST_SUITE_P(LockFaults, WindowsProfileCopies,
                          ::testing::Values("None", "Folder", "ReadOnly"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param);
                          });
 
 }  // namespace
