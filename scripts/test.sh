@@ -43,14 +43,21 @@ dpkg -x "$deb" "$root"
 echo "== the package's files"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $3, $6}'
 
+# The test builds are optimised as the program is but carry no debug information: nothing here
+# reads it, and writing it is a fifth of the gcc build's time. The sanitizer build keeps the
+# line tables its reports name the lines from.
+no_debug_info=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+
 echo "== build (gcc)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOL_PACKAGE_ROOT="$root"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${no_debug_info[@]}" \
+  -DBRISOL_PACKAGE_ROOT="$root"
 cmake --build build -j "$jobs"
 echo "== tests (gcc)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== build (clang, ASan + UBSan, fuzzers)"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBRISOL_SANITIZE=ON -DBRISOL_FUZZ=ON -DBRISOL_BENCH=OFF
 cmake --build build-san -j "$jobs"
@@ -58,7 +65,8 @@ echo "== tests (clang, ASan + UBSan, fuzzers)"
 ctest --test-dir build-san --output-on-failure -j "$jobs"
 
 echo "== build (Windows, MinGW-w64)"
-cmake -S . -B build-win -G Ninja --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build-win -G Ninja --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "${no_debug_info[@]}"
 cmake --build build-win -j "$jobs"
 echo "== tests (Windows, through Wine)"
 ctest --test-dir build-win --output-on-failure -j "$jobs"
