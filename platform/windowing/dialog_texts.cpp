@@ -40,7 +40,13 @@ TDialogTexts::TDialogTexts(std::vector<TRect> places) : places_(std::move(places
   for (std::size_t i = 0; i < places_.size(); ++i) labels_.push_back(LabelAt(places_, i));
 }
 
+int TDialogTexts::LabelOf(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= labels_.size()) return -1;
+  return labels_[static_cast<std::size_t>(index)];
+}
+
 int TDialogTexts::LabelledBy(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= labels_.size()) return -1;
   const auto found = std::find(labels_.begin(), labels_.end(), index);
   return found == labels_.end() ? -1 : static_cast<int>(found - labels_.begin());
 }

@@ -20,9 +20,10 @@ class TDialogTexts {
  public:
   explicit TDialogTexts(std::vector<TRect> places);
 
-  // The index of the label of text `index`, or -1.
-  int LabelOf(int index) const { return labels_[static_cast<std::size_t>(index)]; }
-  // The index of the first text that text `index` labels, or -1.
+  // The index of the label of text `index`, or -1 (also for an index that is no text's).
+  int LabelOf(int index) const;
+  // The index of the first text that text `index` labels, or -1 (also for an index that is no
+  // text's).
   int LabelledBy(int index) const;
 
   // The dialog's reading, from each text as shown now (in the order of the places).

@@ -53,6 +53,17 @@ TEST(DialogTexts, ATextLabelsTheNearestTextToItsRightOnItsLine) {
   }
 }
 
+TEST(DialogTexts, AnIndexThatIsNoTextsHasNoLabelAndLabelsNothing) {
+  // A control a driver could not find among the dialog's texts asks with -1.
+  const TDialogTexts texts(kStatistics);
+  const int count = static_cast<int>(kStatistics.size());
+  for (const int index : {-1, count}) {
+    EXPECT_EQ(texts.LabelOf(index), -1) << index;
+    EXPECT_EQ(texts.LabelledBy(index), -1) << index;
+  }
+  EXPECT_EQ(TDialogTexts({}).LabelledBy(-1), -1);
+}
+
 TEST(DialogTexts, ALineThatOnlyTouchesTheMiddleOrOverlapsIsNoLabel) {
   // The middle of the second text is row 10: a text whose bottom is 10 ends above it, one that
   // reaches past its left edge is not to its left.
