@@ -16,6 +16,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/element.h"
 #include "platform/qt/fixed_frame.h"
+#include "platform/qt/frame_activation.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/icon.h"
 #include "platform/qt/menu_bar.h"
@@ -68,6 +69,15 @@ QWidget* ClientAreaOf(QWidget* parentWidget) {
     if (frame->centralWidget()) return frame->centralWidget();
   }
   return parentWidget;
+}
+
+// When a box or a dialog has closed, its owner's frame gets the keyboard back, on its client.
+void ReturnKeysToOwner(QWidget* owner) {
+  if (!owner) return;
+  QWidget* frame = owner->window();
+  auto* main = qobject_cast<QMainWindow*>(frame);
+  ActivateFrame(*frame,
+                main && main->centralWidget() ? main->centralWidget() : frame->focusWidget());
 }
 
 QWidget* MakeFrame(const TElementAttr& attr, TElementEvents& events) {
@@ -233,7 +243,9 @@ class QtDriver final : public TDriver {
     // A message box can be moved and closed; it has no other button and no sizing border. With
     // an owner only the owner's window is blocked; without one, every window is.
     HoldMessageBox(box, owner, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
-    return box.exec() == QMessageBox::Yes ? IDYES : IDOK;
+    const int answer = box.exec();
+    ReturnKeysToOwner(owner);
+    return answer == QMessageBox::Yes ? IDYES : IDOK;
   }
 
   // The desktop's 3-D colours as Qt names them: the face of a raised control is Button and its
@@ -322,7 +334,9 @@ class QtDriver final : public TDriver {
   int RunDialog(THandle owner, const TDialogSource& source, TElementEvents& events) override {
     auto* widget = static_cast<DialogWidget*>(WidgetOf(CreateDialogElement(owner, source, events)));
     widget->AllowShow();
-    return widget->exec();
+    const int result = widget->exec();
+    ReturnKeysToOwner(WidgetOf(owner));
+    return result;
   }
 
   void EndDialog(THandle dialog, int result) override {
