@@ -215,6 +215,7 @@ class QtDriver final : public TDriver {
     if (parts.menu) {
       FillMenuBar(*parts.menu, *bar, commands);
       ReturnKeysWhenMenuBarCloses(*bar, *frame);
+      OpenFirstMenuOnF10(*bar, *frame);
     }
     InstallAccelerators(*frame, parts.accelerators, command);
   }
