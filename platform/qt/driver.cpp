@@ -19,6 +19,7 @@
 #include "platform/qt/frame_activation.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/icon.h"
+#include "platform/qt/icon_name.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/menu_item_enabler.h"
 #include "platform/qt/message_box_window.h"
@@ -88,6 +89,7 @@ QWidget* MakeFrame(const TElementAttr& attr, TElementEvents& events) {
   // The window manager draws the buttons and allows the functions the style names, no others.
   KeepMotifHints(*frame, attr.style);
   KeepFrameFixed(*frame, attr.style & WS_MAXIMIZEBOX);
+  KeepIconNameAsTitle(*frame);
   // Alt+F4 closes the frame as the system menu's Close does, also where no window manager
   // takes the key first.
   if (attr.style & WS_SYSMENU) {
