@@ -112,19 +112,72 @@ TEST_F(WindowsCommandLine, HelpAndVersionAnswerOnTheOutput) {
   const std::filesystem::path users = WinePrefix() / "drive_c" / "users";
   std::string appData = "C:\\users\\" + ProfileFile().lexically_relative(users).string();
   std::replace(appData.begin(), appData.end(), '/', '\\');
-  for (const char* help : {"/?", "-h", "--help"}) {
+  // As Windows programs take them: a slash or a dash, in either letter case.
+  for (const char* help : {"/?", "/h", "/H", "-?", "-h", "--help", "--HELP"}) {
     SCOPED_TRACE(help);
     const std::optional<std::string> out = RunCommand(
         WineEnvironment() + " timeout 30 " BRISOL_WINE " " + exe + " '" + help + "' 2>/dev/null");
     ASSERT_TRUE(out) << "no exit with status 0";
-    EXPECT_EQ(out->rfind("Usage: brisol [/? | -h | --help | --version]\r\n", 0), 0u) << *out;
+    EXPECT_EQ(out->rfind("Usage: brisol [/? | /h | --help | --version]\r\n", 0), 0u) << *out;
     EXPECT_NE(out->find("%APPDATA%\\BRISOL.INI, here " + appData + ".\r\n"), std::string::npos)
         << *out;
   }
-  EXPECT_EQ(RunCommand(WineEnvironment() + " timeout 30 " BRISOL_WINE " " + exe +
-                       " notes.txt --version 2>/dev/null"),
-            "Brisol Version 1.0\r\n");
+  for (const char* version : {"--version", "--VERSION"})
+    EXPECT_EQ(RunCommand(WineEnvironment() + " timeout 30 " BRISOL_WINE " " + exe + " notes.txt " +
+                         version + " 2>/dev/null"),
+              "Brisol Version 1.0\r\n")
+        << version;
   EXPECT_FALSE(std::filesystem::exists(ProfileFile())) << "an answer wrote the profile";
+}
+
+// The kind of program a Windows executable is (its PE header's subsystem): 2 a window
+// program, 3 a console program; 0 when the file is no executable.
+int Subsystem(const std::filesystem::path& executable) {
+  const std::string bytes = Bytes(executable);
+  const auto at = [&](std::size_t offset, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < size && offset + i < bytes.size(); ++i)
+      value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+    return value;
+  };
+  const std::size_t header = at(0x3C, 4);
+  if (bytes.size() < header + 4 + 20 + 70 || bytes.compare(header, 4, std::string("PE\0\0", 4)))
+    return 0;
+  return static_cast<int>(at(header + 4 + 20 + 68, 2));
+}
+
+// `brisol` typed in the Command Prompt runs brisol.com, the console program beside the game
+// (.com comes before .exe in PATHEXT). The Command Prompt waits for a console program, so its
+// answers come before the prompt; for anything else it starts the game, brisol.exe, and ends at
+// once, as the prompt comes back at once after a window program.
+TEST_F(WindowsCommandLine, TheConsoleProgramAnswersBeforeThePromptOrStartsTheGame) {
+  const std::filesystem::path exe = BRISOL_EXE;
+  const std::filesystem::path com = std::filesystem::path(exe).replace_extension(".com");
+  EXPECT_EQ(Subsystem(com), 3) << "brisol.com is no console program";
+  EXPECT_EQ(Subsystem(exe), 2) << "brisol.exe is no window program";
+  std::string folder = "Z:" + exe.parent_path().string();
+  std::replace(folder.begin(), folder.end(), '/', '\\');
+  const auto prompt = [&](const std::string& typed) {
+    return RunCommand(WineEnvironment() + " timeout 30 " BRISOL_WINE " cmd /c 'cd /d " + folder +
+                      " && " + typed + " && echo prompt' 2>/dev/null");
+  };
+  EXPECT_EQ(prompt("brisol --version"), "Brisol Version 1.0\r\nprompt\r\n");
+  const std::optional<std::string> help = prompt("brisol /H");
+  ASSERT_TRUE(help) << "no exit with status 0";
+  EXPECT_EQ(help->rfind("Usage: brisol [/? | /h | --help | --version]\r\n", 0), 0u) << *help;
+  EXPECT_EQ(help->substr(help->size() - 8), "prompt\r\n") << *help;
+
+  // The Command Prompt would wait for brisol.exe to end; brisol.com ends as the game starts.
+  EXPECT_EQ(prompt("brisol notes.txt"), "prompt\r\n");
+  std::string window;
+  PollUntil(
+      [&] {
+        window =
+            RunCommand("xdotool search --onlyvisible --name '^Brisol$' 2>/dev/null").value_or("");
+        return !window.empty();
+      },
+      30s);
+  EXPECT_FALSE(window.empty()) << "the game's window did not open";
 }
 
 // Started from Explorer or a shortcut: no console and no output to write to. Wine's `start`
