@@ -14,7 +14,9 @@ set(msi_file ${CMAKE_BINARY_DIR}/brisol-${PROJECT_VERSION}-win64.msi)
 # The tests' second installer, of a newer version, which has to replace the first.
 set(newer_version ${PROJECT_VERSION}.1)
 set(newer_msi_file ${CMAKE_BINARY_DIR}/tests/brisol-${newer_version}-win64.msi)
-set(BRISOL_ICON_FILE ${PROJECT_BINARY_DIR}/res/brisol.ico)
+# The program's icon at every size the shell shows, which the installer gives its entry and
+# the Start-menu shortcut.
+set(BRISOL_ICON_FILE ${PROJECT_BINARY_DIR}/res/brisol_shell.ico)
 
 # The end-to-end cases and the benchmark run on the build machine, so they are a project of
 # their own, built with its compilers; its tests are registered with this tree's ctest below.

@@ -275,6 +275,8 @@ TEST_F(BrisolInstaller, InstallsUpgradesAndUninstallsLeavingTheProfile) {
 
   ASSERT_TRUE(Msiexec("/i '" BRISOL_MSI "'")) << "the install failed";
   EXPECT_EQ(Bytes(installed / "brisol.exe"), Bytes(BRISOL_EXE));
+  EXPECT_EQ(Bytes(installed / "brisol.com"),
+            Bytes(std::filesystem::path(BRISOL_EXE).replace_extension(".com")));
   const std::vector<std::filesystem::path> shortcuts = Shortcuts();
   ASSERT_EQ(shortcuts.size(), 1u) << "no Start-menu shortcut";
   const std::string link = Bytes(shortcuts.front());

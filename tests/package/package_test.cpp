@@ -63,11 +63,11 @@ TEST(Icons, EachSmallSizeIsTheFourColourPictureDrawnForIt) {
   const struct {
     int size;
     const char* picture;  // in the source tree
-  } icons[] = {{16, "res/linux/icon16.txt"},
-               {22, "res/linux/icon22.txt"},
-               {24, "res/linux/icon24.txt"},
+  } icons[] = {{16, "res/icons/icon16.txt"},
+               {22, "res/icons/icon22.txt"},
+               {24, "res/icons/icon24.txt"},
                {32, "res/icon.txt"},
-               {48, "res/linux/icon48.txt"}};
+               {48, "res/icons/icon48.txt"}};
   for (const auto& icon : icons) {
     SCOPED_TRACE(IconFile(icon.size));
     const QImage image = ReadIcon(icon.size);

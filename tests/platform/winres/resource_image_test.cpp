@@ -34,11 +34,24 @@ TEST(EmbeddedImage, HoldsExactlyTheProgramsResourcesInLanguageNeutral) {
   }
   // The standard format opens with an empty entry of type 0; strings 96..111 form block 7, and
   // the board's spoken texts, 192..207, block 13, and the store's troubles and the board's
-  // further texts, 208..223, block 14.
-  const std::multiset<std::pair<int, int>> expected = {
-      {0, 0},         {RT_MENU, 100},  {RT_ACCELERATOR, 100}, {RT_DIALOG, 1001}, {RT_DIALOG, 22000},
-      {RT_STRING, 7}, {RT_STRING, 13}, {RT_STRING, 14},       {RT_BITMAP, 1},    {RT_BITMAP, 2},
-      {RT_BITMAP, 3}, {RT_ICON, 1},    {RT_GROUP_ICON, 1001}, {RT_VERSION, 1}};
+  // further texts, 208..223, block 14. The program's icon has image 1, the shell's icon the
+  // eight after it.
+  std::multiset<std::pair<int, int>> expected = {{0, 0},
+                                                 {RT_MENU, 100},
+                                                 {RT_ACCELERATOR, 100},
+                                                 {RT_DIALOG, 1001},
+                                                 {RT_DIALOG, 22000},
+                                                 {RT_STRING, 7},
+                                                 {RT_STRING, 13},
+                                                 {RT_STRING, 14},
+                                                 {RT_BITMAP, 1},
+                                                 {RT_BITMAP, 2},
+                                                 {RT_BITMAP, 3},
+                                                 {RT_ICON, 1},
+                                                 {RT_GROUP_ICON, 1001},
+                                                 {RT_VERSION, 1},
+                                                 {RT_GROUP_ICON, 1}};
+  for (int image = 2; image <= 9; ++image) expected.insert({RT_ICON, image});
   EXPECT_EQ(found, expected);
 }
 
