@@ -98,6 +98,74 @@ TEST_F(BrisolAt192Dpi, DrawsTheBoardAtTwiceItsSizeAndTakesAClickAtAScaledCell) {
   EXPECT_EQ(std::count(answered.begin(), answered.end(), 'B'), 1) << answered;
 }
 
+// The rows of text of the Statistics dialog's labels ("This session", its three, "Total", its
+// three), top to bottom, in `screen` where the dialog stands at `at`: the last eight runs of
+// text rows left of its numbers and above its buttons. At 192 dpi the dialog reaches below the
+// screen's bottom, but not its labels.
+std::vector<Area> LabelRows(const Screenshot& screen, const WindowGeometry& at) {
+  std::vector<Area> rows = InkBands(screen, {at.x + at.width * 8 / 100, at.y, at.width * 42 / 100,
+                                             std::min(at.height * 80 / 100, screen.height - at.y)});
+  if (rows.size() > 8) rows.erase(rows.begin(), rows.end() - 8);
+  return rows;
+}
+
+// The Statistics dialog is scaled as the board is, its layout kept: at 192 dpi each of its
+// rows of text stands twice as far from the first as at 96 dpi (the controls' places), and its
+// letters are twice as tall (to a pixel or two: the face is drawn at each size, not
+// enlarged), as large as the menu bar's. (Its raster font had no size for more
+// than 150 %.)
+TEST_F(BrisolAt192Dpi, StatisticsIsTwiceItsSizeAt96Dpi) {
+  const auto labelRows = [&](const std::string& label) {
+    Start();
+    Keys("alt+g s");
+    const std::optional<std::string> dialog = WaitForOtherWindow("Statistics");
+    EXPECT_TRUE(dialog) << "no Statistics at " << label;
+    std::vector<Area> rows;
+    if (dialog)
+      PollUntil(
+          [&] {
+            const std::optional<WindowGeometry> at = GeometryOf(*dialog);
+            const std::optional<Screenshot> screen = ScreenMemory(label);
+            rows = at && screen ? LabelRows(*screen, *at) : std::vector<Area>{};
+            return rows.size() == 8;
+          },
+          10s);
+    Keys("Escape");
+    WaitForNoOtherWindow();
+    return rows;
+  };
+  const std::vector<Area> at192 = labelRows("statistics-192");
+  ASSERT_EQ(at192.size(), 8u);
+  // The menu bar's "Game", in the left quarter of the frame above the board, the last run of
+  // text rows above it but for the G's underline: its capitals' height (no letter of it rises
+  // higher or reaches lower), as "You won:" shows its own.
+  const std::optional<Screenshot> frame = ShotOf(window_, "frame-192");
+  ASSERT_TRUE(frame);
+  const std::vector<Area> menu =
+      InkBands(*frame, {0, 0, frame->width / 4, BoardOrigin().y - geometry_.y});
+  ASSERT_FALSE(menu.empty());
+  Keys("alt+g x");
+  game_->WaitForExit(10s);
+
+  RunCommand(WineEnvironment() + " wineserver -k 2>/dev/null");
+  winePrefix_ = BRISOL_E2E_WINEPREFIX;
+  scale_ = 1;
+  const std::vector<Area> at96 = labelRows("statistics-96");
+  ASSERT_EQ(at96.size(), 8u);
+  // The rows' baselines (none of the labels has a descender) and the letters' heights.
+  const auto baseline = [](const Area& row) { return row.y + row.height; };
+  for (std::size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(baseline(at192[i]) - baseline(at192[0]), 2 * (baseline(at96[i]) - baseline(at96[0])));
+    EXPECT_NEAR(at192[i].height, 2 * at96[i].height, 2);
+  }
+  const auto letters =
+      std::find_if(menu.rbegin(), menu.rend(), [](const Area& row) { return row.height > 2; });
+  ASSERT_NE(letters, menu.rend());
+  const int menuLetters = letters->height;
+  EXPECT_NEAR(at192[1].height, menuLetters, 1) << "the text is not as large as the menus'";
+}
+
 using WindowsCommandLine = GameEndToEnd;
 
 // A file dropped on the program's icon, or a shortcut's argument.
