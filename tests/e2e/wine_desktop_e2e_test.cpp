@@ -335,6 +335,16 @@ class BrisolInstaller : public GameEndToEnd {
   std::filesystem::path copy_;
 };
 
+// A double-click install or an uninstall from "Apps and features" shows the installer's basic
+// interface, a progress window, rather than nothing: wixl makes no pages of the package's own,
+// so the package limits the interface to that. (Wine draws none; Windows does.)
+TEST(WindowsInstaller, ThePackageAsksForTheInstallersProgressWindow) {
+  const std::optional<std::string> properties =
+      RunCommand("msiinfo export '" BRISOL_MSI "' Property");
+  ASSERT_TRUE(properties) << "msiinfo could not read the package";
+  EXPECT_NE(properties->find("\nLIMITUI\t1\r\n"), std::string::npos) << *properties;
+}
+
 TEST_F(BrisolInstaller, InstallsUpgradesAndUninstallsLeavingTheProfile) {
   const std::filesystem::path installed = WinePrefix() / "drive_c" / "Program Files" / "Brisol";
   std::filesystem::create_directories(ProfileFile().parent_path());
