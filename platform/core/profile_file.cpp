@@ -47,9 +47,14 @@ ProfileWrite TProfile::WriteInt(const char* key, int value) {
   if (file.status == FileReadStatus::kRead && IsReadOnlyFile(path_)) return ProfileWrite::kReadOnly;
   const ProfileText old = DecodeProfileFile(file.text);
   if (!old.exact) return ProfileWrite::kUnreadable;
-  const std::string bytes = EncodeProfileFile(
-      SetProfileInt(old.text, section_, key, value, kNewFileLineEnding), old.encoding);
+  const std::string bytes =
+      EncodeProfileFile(SetProfileInt(old.text, section_, key, value, kNewFileLineEnding), old);
   if (bytes.size() > kMaxProfileFileBytes) return ProfileWrite::kTooLarge;
+  // A write never makes the file read as another encoding (a bytes file with many NULs put in
+  // by a change, say).
+  const ProfileText reread = DecodeProfileFile(bytes);
+  if (reread.encoding != old.encoding || reread.marked != old.marked || !reread.exact)
+    return ProfileWrite::kUnreadable;
   if (!CreateParentFolder(path_)) return ProfileWrite::kNoFolder;
   return ReplaceWholeFile(path_, bytes) ? ProfileWrite::kWritten : ProfileWrite::kNotWritten;
 }

@@ -145,6 +145,19 @@ TEST_F(WindowsProfile, EveryEncodingIsReadAndWrittenBackInItsOwnBytes) {
   }
 }
 
+// A file the program cannot write back in kind reads as holding nothing and is left as it is.
+TEST_F(WindowsProfile, AnEncodingThatCannotBeWrittenBackIsLeftAlone) {
+  fs::create_directories(appData_);
+  for (const UnwritableEncodingCase& c : UnwritableEncodingCases()) {
+    WriteAll(Ini(), c.bytes);
+    EXPECT_EQ(ReadResult(kYouWon), 0) << c.name;
+    AddResult(kYouWon);
+    EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kUnreadable) << c.name;
+    EXPECT_EQ(ReadAll(Ini()), c.bytes) << c.name;
+    ForgetUnwrittenForTests();
+  }
+}
+
 // New files a write died before moving into place (a kill mid-write) are removed by the next
 // write once they are a minute old; a fresh one (another copy may be writing it) and every
 // other name stay.
