@@ -15,13 +15,6 @@
 
 namespace {
 
-// Where the program looks for its profile file's directory.
-#ifdef _WIN32
-constexpr const char* kConfigVariable = "APPDATA";
-#else
-constexpr const char* kConfigVariable = "XDG_CONFIG_HOME";
-#endif
-
 // A new, empty directory of the test's own under the system's temporary directory.
 std::string MakeTemporaryDirectory() {
 #ifdef _WIN32

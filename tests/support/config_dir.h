@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+// Where the program looks for its profile file's directory.
+#ifdef _WIN32
+inline constexpr const char* kConfigVariable = "APPDATA";
+#else
+inline constexpr const char* kConfigVariable = "XDG_CONFIG_HOME";
+#endif
+
 class PrivateConfigDir {
  public:
   PrivateConfigDir();

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/profile.h"
@@ -201,7 +203,7 @@ TEST_F(WindowsProfile, CopiesKilledMidWriteLeaveAWholeFileAndNoLastingLeftovers)
   int lastTotal = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     std::wstring command =
-        L"\"" + copyExe + L"\" " + gateName + L" 100000 " + std::to_wstring(kill);
+        L"\"" + copyExe + L"\" " + gateName + L" 100000 " + std::to_wstring(kill) + L" play";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -318,6 +320,59 @@ TEST_F(WindowsProfile, ALinkIsFollowedAndStays) {
   RemoveLink(Ini());
 }
 
+// The profile's lock as another copy keeps it past this run's end (stopped, or stuck): taken by
+// a thread of its own, which holds the system's locks as another process would.
+class LockHeldByAnotherThread {
+ public:
+  explicit LockHeldByAnotherThread(const std::string& path) {
+    std::promise<bool> taken;
+    std::future<bool> held = taken.get_future();
+    holder_ = std::thread([path, &taken, release = release_.get_future()]() mutable {
+      const ProfileLock lock(path);
+      taken.set_value(lock.Held());
+      release.wait();
+    });
+    held_ = held.get();
+  }
+  ~LockHeldByAnotherThread() { LetGo(); }
+  bool Held() const { return held_; }
+  void LetGo() {
+    if (!holder_.joinable()) return;
+    release_.set_value();
+    holder_.join();
+  }
+
+ private:
+  std::promise<void> release_;
+  std::thread holder_;
+  bool held_ = false;
+};
+
+// What a run could not write because another copy kept the lock past its end is kept beside the
+// file, counted by the next run while the lock is still held, and added once by the next write
+// that gets the lock.
+TEST_F(WindowsProfile, ALockHeldPastTheEndLosesNoResult) {
+  fs::create_directories(appData_);
+  WriteAll(Ini(), "[Statistics]\r\nYouWon=5\r\n");
+  {
+    LockHeldByAnotherThread holder(TProfile(kStatisticsSection, kProfileFileName).Path());
+    ASSERT_TRUE(holder.Held());
+    AddResult(kYouWon);
+    SaveLevel(2);
+    EXPECT_FALSE(WritePending(std::chrono::milliseconds(10)));
+    EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kBusy);
+    EXPECT_TRUE(KeepPendingAside());
+    // The next run, the lock still held.
+    ForgetUnwrittenForTests();
+    EXPECT_EQ(ReadResult(kYouWon), 6);
+    EXPECT_EQ(LoadLevel(), 2);
+    EXPECT_EQ(ReadAll(Ini()), "[Statistics]\r\nYouWon=5\r\n");
+  }
+  EXPECT_EQ(ReadResult(kYouWon), 6);
+  EXPECT_EQ(ReadAll(Ini()), "[Statistics]\r\nYouWon=6\r\n[Settings]\r\nLevel=2\r\n");
+  EXPECT_EQ(FilesIn(appData_), (std::set<std::string>{".BRISOL.INI.lock", "BRISOL.INI"}));
+}
+
 // A folder path far deeper than any path can reach fails the write; it does not crash.
 TEST_F(WindowsProfile, AnAppDataOfFiftyThousandPartsFailsQuietly) {
   std::wstring deep = appData_.wstring();
@@ -336,15 +391,10 @@ class WindowsProfileCopies : public WindowsProfile,
 constexpr int kCopies = 4;
 constexpr int kResultsPerCopy = 100;
 
-TEST_P(WindowsProfileCopies, CountEveryResult) {
-  fs::create_directories(appData_);
-  const fs::path lock = appData_ / ".BRISOL.INI.lock";
-  const std::string fault = GetParam();
-  if (fault == "Folder") fs::create_directories(lock);
-  if (fault == "ReadOnly") {
-    WriteAll(lock, "");
-    SetFileAttributesW(lock.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
-  }
+// Starts `kCopies` copies of the game (win32_profile_copy.exe), each with `results` results and
+// `mode` ("play" or "keep"), all waiting at a gate that opens once they are started, and waits
+// until they have ended, each with status 0.
+void RunCopies(int results, const std::wstring& mode) {
   wchar_t self[MAX_PATH];
   ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
   const std::wstring copyExe = (fs::path(self).parent_path() / L"win32_profile_copy.exe").wstring();
@@ -353,8 +403,8 @@ TEST_P(WindowsProfileCopies, CountEveryResult) {
   ASSERT_NE(gate, nullptr);
   std::vector<PROCESS_INFORMATION> copies;
   for (int copy = 0; copy < kCopies; ++copy) {
-    std::wstring command = L"\"" + copyExe + L"\" " + gateName + L" " +
-                           std::to_wstring(kResultsPerCopy) + L" " + std::to_wstring(copy);
+    std::wstring command = L"\"" + copyExe + L"\" " + gateName + L" " + std::to_wstring(results) +
+                           L" " + std::to_wstring(copy) + L" " + mode;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -373,6 +423,18 @@ TEST_P(WindowsProfileCopies, CountEveryResult) {
     CloseHandle(process.hProcess);
   }
   CloseHandle(gate);
+}
+
+TEST_P(WindowsProfileCopies, CountEveryResult) {
+  fs::create_directories(appData_);
+  const fs::path lock = appData_ / ".BRISOL.INI.lock";
+  const std::string fault = GetParam();
+  if (fault == "Folder") fs::create_directories(lock);
+  if (fault == "ReadOnly") {
+    WriteAll(lock, "");
+    SetFileAttributesW(lock.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  }
+  RunCopies(kResultsPerCopy, L"play");
   const int each = kCopies * kResultsPerCopy / 2;
   EXPECT_EQ(ReadResult(kYouWon), each);
   EXPECT_EQ(ReadResult(kIWon), each);
@@ -381,6 +443,20 @@ TEST_P(WindowsProfileCopies, CountEveryResult) {
                                 "\r\nIWon=" + std::to_string(each) +
                                 "\r\n[Settings]\r\nLevel=" + std::to_string(level) + "\r\n");
   if (fault == "ReadOnly") SetFileAttributesW(lock.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Copies ending at once each keep their results beside the file, under names of their own and
+// without the lock: the next write adds every one.
+TEST_F(WindowsProfile, CopiesKeepingAtOnceLoseNothing) {
+  fs::create_directories(appData_);
+  constexpr int kKeepsPerCopy = 10;
+  RunCopies(kKeepsPerCopy, L"keep");
+  EXPECT_EQ(FilesIn(appData_).size(), static_cast<std::size_t>(kCopies * kKeepsPerCopy));
+  EXPECT_EQ(ReadResult(kYouWon), kCopies * kKeepsPerCopy);
+  AddResult(kDrawn);
+  EXPECT_EQ(ReadAll(Ini()), "[Statistics]\r\nYouWon=" + std::to_string(kCopies * kKeepsPerCopy) +
+                                "\r\nDrawn=1\r\n");
+  EXPECT_EQ(FilesIn(appData_), (std::set<std::string>{".BRISOL.INI.lock", "BRISOL.INI"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(LockFaults, WindowsProfileCopies,
