@@ -22,18 +22,31 @@ struct HeldLockObjects {
 };
 
 void Drop(const HeldLockObjects& held) {
-  if (held.file != kNoLockObject) CloseLockFile(held.file);
+  if (held.file != kNoLockObject) CloseLockFile(held.file, true);
   if (held.folder != kNoLockObject) CloseFolderLock(held.folder, true);
 }
 
 // Tries `tryLock` on `object` until it is taken, cannot be had, or the deadline has passed.
-template <typename TryLock>
-LockTry TakeBy(TryLock tryLock, LockObject object, Clock::time_point deadline) {
+LockTry TakeBy(LockTry (*tryLock)(LockObject), LockObject object, Clock::time_point deadline) {
   for (;;) {
     const LockTry result = tryLock(object);
     if (result != LockTry::kBusy || Clock::now() >= deadline) return result;
     std::this_thread::sleep_for(kRetryInterval);
   }
+}
+
+// Takes the lock of `object` (kNoLockObject: none could be opened) by the deadline, keeping it in
+// `held`, or closes it again.
+LockTry Take(LockObject object, LockTry (*tryLock)(LockObject), void (*close)(LockObject, bool),
+             Clock::time_point deadline, LockObject& held) {
+  if (object == kNoLockObject) return LockTry::kUnsupported;
+  const LockTry result = TakeBy(tryLock, object, deadline);
+  if (result == LockTry::kTaken) {
+    held = object;
+  } else {
+    close(object, false);
+  }
+  return result;
 }
 
 enum class LockOutcome { kHeld, kBusy, kNoFolder, kUnavailable };
@@ -48,29 +61,14 @@ LockOutcome TakeBoth(const std::string& lockPath, std::chrono::milliseconds wait
   held = {};
   if (!CreateParentFolder(lockPath)) return LockOutcome::kNoFolder;
   const Clock::time_point deadline = Clock::now() + wait;
-  const LockObject file = OpenLockFile(lockPath);
-  if (file != kNoLockObject) {
-    const LockTry result = TakeBy(TryLockFile, file, deadline);
-    if (result == LockTry::kTaken) {
-      held.file = file;
-    } else {
-      CloseLockFile(file);
-      if (result == LockTry::kBusy) return LockOutcome::kBusy;
-    }
-  }
-  const LockObject folder = OpenFolderLock(lockPath);
-  if (folder != kNoLockObject) {
-    const LockTry result = TakeBy(TryLockFolder, folder, deadline);
-    if (result == LockTry::kTaken) {
-      held.folder = folder;
-    } else {
-      CloseFolderLock(folder, false);
-      if (result == LockTry::kBusy) {
-        Drop(held);
-        held = {};
-        return LockOutcome::kBusy;
-      }
-    }
+  if (Take(OpenLockFile(lockPath), TryLockFile, CloseLockFile, deadline, held.file) ==
+      LockTry::kBusy)
+    return LockOutcome::kBusy;
+  if (Take(OpenFolderLock(lockPath), TryLockFolder, CloseFolderLock, deadline, held.folder) ==
+      LockTry::kBusy) {
+    Drop(held);
+    held = {};
+    return LockOutcome::kBusy;
   }
   return held.file != kNoLockObject || held.folder != kNoLockObject ? LockOutcome::kHeld
                                                                     : LockOutcome::kUnavailable;

@@ -32,8 +32,8 @@ enum class LockTry {
 LockObject OpenLockFile(const std::string& lockPath);
 // Tries once for the exclusive lock of the open lock file, without waiting.
 LockTry TryLockFile(LockObject file);
-// Closes the lock file, which drops its lock when it was taken.
-void CloseLockFile(LockObject file);
+// Closes the lock file, which drops its lock when `taken` says it was taken.
+void CloseLockFile(LockObject file, bool taken);
 
 // The lock of the folder the lock file at `lockPath` lies in, which nothing in the folder can
 // stand in for: the folder itself on POSIX, a named mutex of the lock file's path on Windows.

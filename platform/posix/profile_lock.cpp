@@ -53,7 +53,7 @@ LockTry TryLockFile(LockObject file) {
 }
 
 // Closing the only descriptor of an open file drops its lock.
-void CloseLockFile(LockObject file) {
+void CloseLockFile(LockObject file, bool) {
   close(static_cast<int>(file));
 }
 

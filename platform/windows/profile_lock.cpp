@@ -75,7 +75,7 @@ LockTry TryLockFile(LockObject file) {
 }
 
 // Closing the only handle of the lock file drops its lock.
-void CloseLockFile(LockObject file) {
+void CloseLockFile(LockObject file, bool) {
   CloseHandle(HandleOf(file));
 }
 

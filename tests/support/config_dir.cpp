@@ -120,6 +120,35 @@ std::optional<int> RunInChild(const std::function<int()>& body, bool dropPrivile
   return result;
 }
 
+bool RunCopiesAtOnce(int copies, const std::function<bool(int copy)>& body, bool dropPrivileges) {
+  int gate[2];
+  if (pipe(gate) != 0) return false;
+  std::vector<pid_t> children;
+  for (int copy = 0; copy < copies; ++copy) {
+    const pid_t child = fork();
+    if (child < 0) break;
+    if (child == 0) {
+      close(gate[1]);
+      if (dropPrivileges && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(2);
+      char ignored = 0;
+      while (read(gate[0], &ignored, 1) > 0) {
+      }
+      _exit(body(copy) ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  close(gate[0]);
+  close(gate[1]);
+  bool all = children.size() == static_cast<std::size_t>(copies);
+  for (const pid_t child : children) {
+    int status = 0;
+    all =
+        waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && all;
+  }
+  return all;
+}
+
 void HandOverToNobody(const std::vector<std::string>& paths) {
   if (geteuid() != 0) return;
   for (const std::string& path : paths) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);

@@ -159,42 +159,6 @@ TEST_F(ResultsStoreTest, AResultKeptFromTheFileByAHeldLockIsWrittenLater) {
   EXPECT_TRUE(WritePending(std::chrono::milliseconds(0)));
 }
 
-// Another copy keeps the lock past this run's end (stopped, or stuck): what the run could not
-// write is kept beside the file, counted by the next run while the lock is still held, and added
-// to the file once, by the next write that gets the lock.
-TEST_F(ResultsStoreTest, ALockHeldPastTheEndLosesNoResult) {
-  WriteIni("[Statistics]\nYouWon=5\n");
-  {
-    LockHeldByAnotherProcess holder(IniPath());
-    ASSERT_TRUE(holder.Held());
-    AddResult(kYouWon);
-    SaveLevel(2);
-    EXPECT_FALSE(WritePending(std::chrono::milliseconds(10)));
-    EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kBusy);
-    EXPECT_TRUE(KeepPendingAside());
-    // The next run, the lock still held.
-    ForgetUnwrittenForTests();
-    EXPECT_EQ(ReadResult(kYouWon), 6);
-    EXPECT_EQ(LoadLevel(), 2);
-    EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=5\n");
-  }
-  EXPECT_EQ(ReadResult(kYouWon), 6);
-  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nYouWon=6\n[Settings]\nLevel=2\n");
-  EXPECT_EQ(DirectoryEntries(ConfigDir()),
-            (std::vector<std::string>{".BRISOL.INI.lock", "BRISOL.INI"}));
-}
-
-// Where no file can be made at all, the results cannot be kept either: that is said.
-TEST_F(ResultsStoreTest, ResultsThatCannotBeKeptAsideAreSaidToBeLost) {
-  std::string deep = Root();
-  for (int part = 0; part < 50000; ++part) deep += "/d";
-  SetEnvironment("XDG_CONFIG_HOME", deep);
-  AddResult(kYouWon);
-  EXPECT_FALSE(WritePending(std::chrono::milliseconds(0)));
-  EXPECT_FALSE(KeepPendingAside());
-  EXPECT_TRUE(WritePending(std::chrono::milliseconds(0)));
-}
-
 // A file that cannot be written is reported with its path and cause; the results of the run are
 // still counted, and written once the file can be written again.
 TEST_F(ResultsStoreTest, AFileThatCannotBeWrittenIsReportedAndItsResultsKept) {

@@ -77,31 +77,15 @@ TEST_F(KeptChangesTest, KeptChangesCountInReadsAndTheNextWriteAddsThemOnce) {
 TEST_F(KeptChangesTest, CopiesKeepingAtOnceLoseNothing) {
   constexpr int kCopies = 4;
   constexpr int kKeepsPerCopy = 25;
-  int gate[2];
-  ASSERT_EQ(pipe(gate), 0);
-  std::vector<pid_t> copies;
-  for (int copy = 0; copy < kCopies; ++copy) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(gate[1]);
-      char ignored = 0;
-      while (read(gate[0], &ignored, 1) > 0) {
-      }
-      bool kept = true;
-      for (int keep = 0; keep < kKeepsPerCopy; ++keep)
-        kept = KeepProfileChanges(IniPath(), {Add("YouWon", 1)}) && kept;
-      _exit(kept ? 0 : 1);
-    }
-    copies.push_back(child);
-  }
-  close(gate[0]);
-  close(gate[1]);
-  for (const pid_t child : copies) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  }
+  EXPECT_TRUE(RunCopiesAtOnce(
+      kCopies,
+      [this](int) {
+        bool kept = true;
+        for (int keep = 0; keep < kKeepsPerCopy; ++keep)
+          kept = KeepProfileChanges(IniPath(), {Add("YouWon", 1)}) && kept;
+        return kept;
+      },
+      false));
   EXPECT_EQ(Companions().size(), static_cast<std::size_t>(kCopies * kKeepsPerCopy));
   EXPECT_EQ(Read("Statistics", "YouWon"), kCopies * kKeepsPerCopy);
   EXPECT_EQ(Write({}), ProfileWrite::kWritten);

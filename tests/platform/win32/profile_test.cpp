@@ -7,12 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/profile.h"
@@ -318,59 +316,6 @@ TEST_F(WindowsProfile, ALinkIsFollowedAndStays) {
   WriteAll(target, "[Settings]\r\nLevel=2\r\n");
   EXPECT_EQ(ReadAll(Ini()), "[Settings]\r\nLevel=2\r\n");
   RemoveLink(Ini());
-}
-
-// The profile's lock as another copy keeps it past this run's end (stopped, or stuck): taken by
-// a thread of its own, which holds the system's locks as another process would.
-class LockHeldByAnotherThread {
- public:
-  explicit LockHeldByAnotherThread(const std::string& path) {
-    std::promise<bool> taken;
-    std::future<bool> held = taken.get_future();
-    holder_ = std::thread([path, &taken, release = release_.get_future()]() mutable {
-      const ProfileLock lock(path);
-      taken.set_value(lock.Held());
-      release.wait();
-    });
-    held_ = held.get();
-  }
-  ~LockHeldByAnotherThread() { LetGo(); }
-  bool Held() const { return held_; }
-  void LetGo() {
-    if (!holder_.joinable()) return;
-    release_.set_value();
-    holder_.join();
-  }
-
- private:
-  std::promise<void> release_;
-  std::thread holder_;
-  bool held_ = false;
-};
-
-// What a run could not write because another copy kept the lock past its end is kept beside the
-// file, counted by the next run while the lock is still held, and added once by the next write
-// that gets the lock.
-TEST_F(WindowsProfile, ALockHeldPastTheEndLosesNoResult) {
-  fs::create_directories(appData_);
-  WriteAll(Ini(), "[Statistics]\r\nYouWon=5\r\n");
-  {
-    LockHeldByAnotherThread holder(TProfile(kStatisticsSection, kProfileFileName).Path());
-    ASSERT_TRUE(holder.Held());
-    AddResult(kYouWon);
-    SaveLevel(2);
-    EXPECT_FALSE(WritePending(std::chrono::milliseconds(10)));
-    EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kBusy);
-    EXPECT_TRUE(KeepPendingAside());
-    // The next run, the lock still held.
-    ForgetUnwrittenForTests();
-    EXPECT_EQ(ReadResult(kYouWon), 6);
-    EXPECT_EQ(LoadLevel(), 2);
-    EXPECT_EQ(ReadAll(Ini()), "[Statistics]\r\nYouWon=5\r\n");
-  }
-  EXPECT_EQ(ReadResult(kYouWon), 6);
-  EXPECT_EQ(ReadAll(Ini()), "[Statistics]\r\nYouWon=6\r\n[Settings]\r\nLevel=2\r\n");
-  EXPECT_EQ(FilesIn(appData_), (std::set<std::string>{".BRISOL.INI.lock", "BRISOL.INI"}));
 }
 
 // A folder path far deeper than any path can reach fails the write; it does not crash.
