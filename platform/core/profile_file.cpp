@@ -115,14 +115,6 @@ ProfileWriteResult WriteProfileChanges(const std::string& path,
   return Outcome(ProfileWrite::kWritten, changes.size());
 }
 
-bool KeepProfileChanges(const std::string& path, const std::vector<ProfileChange>& changes) {
-  return KeepChanges(path, changes);
-}
-
-bool HasKeptProfileChanges(const std::string& path) {
-  return AnyKeptEntry(path);
-}
-
 TProfile::TProfile(const char* section, const char* fileName)
     : section_(section != nullptr ? section : ""),
       path_(fileName != nullptr ? ProfileFilePath(fileName) : "") {}

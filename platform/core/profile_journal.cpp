@@ -223,7 +223,7 @@ void EndFold(const std::string& path, const Journal& journal, bool added) {
   RemoveFile(CompanionStart(path) + std::string(kNoteName));
 }
 
-bool KeepChanges(const std::string& path, const std::vector<ProfileChange>& changes) {
+bool KeepProfileChanges(const std::string& path, const std::vector<ProfileChange>& changes) {
   if (changes.empty()) return true;
   if (path.empty() || !CreateParentFolder(path)) return false;
   const std::string text = KeptEntryText(changes);
@@ -241,7 +241,7 @@ bool KeepChanges(const std::string& path, const std::vector<ProfileChange>& chan
   return false;
 }
 
-bool AnyKeptEntry(const std::string& path) {
+bool HasKeptProfileChanges(const std::string& path) {
   return !path.empty() &&
          !FilesStartingWith(CompanionStart(path) + std::string(kEntryNameStart)).empty();
 }

@@ -74,8 +74,5 @@ bool BeginFold(const std::string& path, const Journal& journal, std::uint64_t fi
 // write failed and only the note goes.
 void EndFold(const std::string& path, const Journal& journal, bool added);
 
-// Makes a kept entry of `changes` beside the profile file at `path`.
-bool KeepChanges(const std::string& path, const std::vector<ProfileChange>& changes);
-
-// Whether any kept entry, whole or not, lies beside the profile file at `path`.
-bool AnyKeptEntry(const std::string& path);
+// KeepProfileChanges and HasKeptProfileChanges (platform/profile.h) are defined with these:
+// HasKeptProfileChanges is true for any kept entry, whole or not.
