@@ -100,6 +100,12 @@ std::vector<PendingChange> PendingChanges() {
   return changes;
 }
 
+std::vector<ProfileChange> FileChanges(const std::vector<PendingChange>& changes) {
+  std::vector<ProfileChange> file;
+  for (const PendingChange& change : changes) file.push_back(change.change);
+  return file;
+}
+
 void Forget(const PendingChange& change) {
   if (change.total) {
     pending.totals[*change.total] = {};
@@ -131,9 +137,7 @@ bool WritePending(std::chrono::milliseconds wait) {
   const std::string path = ProfilePath();
   if (pending.Empty() && !HasKeptProfileChanges(path)) return true;
   const std::vector<PendingChange> changes = PendingChanges();
-  std::vector<ProfileChange> fileChanges;
-  for (const PendingChange& change : changes) fileChanges.push_back(change.change);
-  const ProfileWriteResult result = WriteProfileChanges(path, fileChanges, wait);
+  const ProfileWriteResult result = WriteProfileChanges(path, FileChanges(changes), wait);
   // What the file holds now, after a write that failed part way too, is written no more.
   for (std::size_t i = 0; i < changes.size(); ++i)
     if (result.landed[i]) Forget(changes[i]);
@@ -142,11 +146,9 @@ bool WritePending(std::chrono::milliseconds wait) {
 }
 
 bool KeepPendingAside() {
-  const std::vector<PendingChange> changes = PendingChanges();
-  std::vector<ProfileChange> fileChanges;
-  for (const PendingChange& change : changes) fileChanges.push_back(change.change);
+  const std::vector<ProfileChange> changes = FileChanges(PendingChanges());
   pending = {};
-  return KeepProfileChanges(ProfilePath(), fileChanges);
+  return KeepProfileChanges(ProfilePath(), changes);
 }
 
 int LoadLevel() {
