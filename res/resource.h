@@ -41,6 +41,10 @@
 #define IDS_SAVEREADONLY 214
 #define IDS_SAVETOOLARGE 215
 #define IDS_SAVENOTWRITTEN 216
+#define IDS_SAVEBUSY 218
+// At the end of a run whose level or results could not be saved: "%1" the file, "%2" the cause.
+#define IDS_RESULTSKEPT 219  // kept beside the file, for the next run to add
+#define IDS_RESULTSLOST 220  // not even that
 
 // Commands of the menu.
 #define CM_NEWGAME 1
