@@ -103,6 +103,9 @@ void TellAccessibility(HWND hwnd, TAccessibleEvent event, int index, const std::
       NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, kAnnouncerObjectId, CHILDID_SELF);
       NotifyWinEvent(EVENT_SYSTEM_ALERT, hwnd, kAnnouncerObjectId, CHILDID_SELF);
       break;
+    case TAccessibleEvent::Described:
+      // The frame's MSAA object is the system's, which has no description of the program's.
+      return;
   }
   if (state) RaiseGridEvent(state, event, index, text);
 }

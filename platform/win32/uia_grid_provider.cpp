@@ -268,7 +268,7 @@ IRawElementProviderSimple* NewGridProvider(std::shared_ptr<TAccessibleState> sta
 
 void RaiseGridEvent(const std::shared_ptr<TAccessibleState>& state, TAccessibleEvent event,
                     int index, const std::string& text) {
-  if (!UiaClientsAreListening()) return;
+  if (!UiaClientsAreListening() || event == TAccessibleEvent::Described) return;
   const bool onCell = event != TAccessibleEvent::Announcement;
   if (onCell && !state->IsCell(index)) return;
   IRawElementProviderSimple* element = new TGridElement(state, onCell ? index : -1);
@@ -298,6 +298,8 @@ void RaiseGridEvent(const std::shared_ptr<TAccessibleState>& state, TAccessibleE
         SysFreeString(activity);
         SysFreeString(words);
       }
+      break;
+    case TAccessibleEvent::Described:
       break;
   }
   element->Release();
