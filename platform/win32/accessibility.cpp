@@ -59,7 +59,34 @@ void CarryOut(HWND hwnd, bool press, int index) {
   grid->Press(column, row);
 }
 
+// The id the system's message box gives the control that shows its text.
+constexpr int kBoxTextId = 0xFFFF;
+
+LRESULT CALLBACK AlertBoxText(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) {
+    const auto box = reinterpret_cast<HWND>(wParam);
+    // Once for each box, however often it is activated.
+    static HWND alerted = nullptr;
+    wchar_t name[8] = L"";
+    GetClassNameW(box, name, 8);
+    HWND text = GetDlgItem(box, kBoxTextId);
+    if (box != alerted && text &&
+        CompareStringOrdinal(name, -1, L"#32770", -1, FALSE) == CSTR_EQUAL) {
+      alerted = box;
+      NotifyWinEvent(EVENT_SYSTEM_ALERT, text, OBJID_CLIENT, CHILDID_SELF);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
+
+TBoxAlert::TBoxAlert()
+    : hook_(SetWindowsHookExW(WH_CBT, AlertBoxText, nullptr, GetCurrentThreadId())) {}
+
+TBoxAlert::~TBoxAlert() {
+  if (hook_) UnhookWindowsHookEx(hook_);
+}
 
 bool AccessibilityMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_GETOBJECT) {

@@ -76,8 +76,8 @@ class TGridElement final : public IRawElementProviderSimple,
         value->lVal = root ? kUiaDataGridControlTypeId : kUiaDataItemControlTypeId;
         break;
       case kUiaNamePropertyId:
-        // The root's name is its window's, which the host gives.
-        if (!root) SetText(state_->CellName(index_), value);
+        // The board's window has no text of its own: the root is named by the grid.
+        SetText(root ? state_->Name() : state_->CellName(index_), value);
         break;
       case kUiaAutomationIdPropertyId:
         if (!root) SetText(L"Cell" + std::to_wstring(index_), value);
