@@ -17,7 +17,7 @@ class TDescribedDialog final : public TAccessibleObject {
 
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     if (child.vt == VT_I4 && child.lVal == CHILDID_SELF)
-      return Text(DialogReading(Window()), description);
+      return Text(DialogDescription(Window()), description);
     return system_->get_accDescription(child, description);
   }
 

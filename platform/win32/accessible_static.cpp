@@ -179,9 +179,9 @@ void PresentDialogTexts(HWND dialog) {
   DescribeDialog(dialog);
 }
 
-std::wstring DialogReading(HWND dialog) {
+std::wstring DialogDescription(HWND dialog) {
   const std::vector<HWND> texts = TextsOf(dialog);
   std::vector<std::string> shown;
   for (HWND control : texts) shown.push_back(NarrowText(ShownTextOf(control)));
-  return WideText(TextModelOf(dialog, texts).Reading(shown));
+  return WideText(TextModelOf(dialog, texts).Description(shown));
 }

@@ -4,7 +4,7 @@
 // directly to its left on the same line, such as a number beside "You won:", belongs to that
 // label and reads with it: "You won: 2". An icon is a graphic and an etched line a separator,
 // neither named. The dialog lists its controls in the order they are seen and is described by
-// what its texts say (accessible_dialog.h).
+// what its texts say when they label one another (accessible_dialog.h).
 
 #include <string>
 
@@ -14,5 +14,6 @@
 // the controls exist.
 void PresentDialogTexts(HWND dialog);
 
-// What `dialog`'s texts say now, in reading order, each label with what it labels.
-std::wstring DialogReading(HWND dialog);
+// What describes `dialog` now (TDialogTexts::Description): what its texts say, in reading
+// order, each label with what it labels, when one labels another.
+std::wstring DialogDescription(HWND dialog);
