@@ -140,6 +140,8 @@ QWidget& InputWindow(QWidget& element) {
 
 // Announces `text` from the message loop, in the window that takes the input then.
 void AnnounceFromLoop(QWidget& element, const QString& text) {
+  // Once the toolkit has stopped, nobody is listening.
+  if (!qApp) return;
   QMetaObject::invokeMethod(
       qApp,
       [from = QPointer<QWidget>(&element), text] {
