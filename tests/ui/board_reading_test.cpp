@@ -18,18 +18,20 @@ const TModule& Module() {
   return module;
 }
 
+// A board whose top rows are `rows` (as BoardFromRows reads them), the rest empty.
+Board Top(const std::string& rows) {
+  return BoardFromRows(rows + std::string(64 - rows.size(), '.'));
+}
+
 TEST(BoardReading, ARowOrAColumnSaysThePlacesOfItsCrossesAndItsRings) {
   // Row 5 (index 4) holds crosses in columns 3 and 6, rings in 4, 5 and 7; column 4 (index 3)
   // one ring, in row 5.
-  const Board board = BoardFromRows(
-      "........"
-      "........"
-      "........"
-      "........"
-      "..BWWBW."
-      "........"
-      "........"
-      "........");
+  const Board board =
+      Top("........"
+          "........"
+          "........"
+          "........"
+          "..BWWBW.");
   const struct {
     std::string reading;
     const char* expected;
@@ -80,78 +82,33 @@ TEST(BoardReading, OpenLinesAreTheFoursWithAnEmptyFifthCell) {
     const char* rows;
     const char* expected;
   } cases[] = {
-      {"........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........",
-       "No line of four."},
+      {"", "No line of four."},
       // Three in a row is no line of four.
-      {"BBB....."
-       "........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........",
-       "No line of four."},
+      {"BBB.....", "No line of four."},
       // Four in row 1 open at its right end only.
-      {"BBBB...."
-       "........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........",
-       "Crosses 1 1, 2 1, 3 1, 4 1; empty 5 1."},
+      {"BBBB....", "Crosses 1 1, 2 1, 3 1, 4 1; empty 5 1."},
       // Open at both ends: one line, two empty cells.
       {"........"
-       ".WWWW..."
-       "........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........",
+       ".WWWW...",
        "Rings 2 2, 3 2, 4 2, 5 2; empty 1 2, 6 2."},
       // A gap inside the five.
       {"........"
        "........"
        "........"
-       "BB.BB..."
-       "........"
-       "........"
-       "........"
-       "........",
+       "BB.BB...",
        "Crosses 1 4, 2 4, 4 4, 5 4; empty 3 4."},
       // Blocked at both ends: nothing to win or block.
-      {"WBBBBW.."
-       "........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........"
-       "........",
-       "No line of four."},
+      {"WBBBBW..", "No line of four."},
       // Down a column, and on a rising diagonal; the person's lines first.
       {"W......."
        "W......B"
        "W.....B."
        "W....B.."
-       "....B..."
-       "........"
-       "........"
-       "........",
+       "....B...",
        "Crosses 5 5, 6 4, 7 3, 8 2; empty 4 6. Rings 1 1, 1 2, 1 3, 1 4; empty 1 5."},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(OpenLinesReading(&Module(), BoardFromRows(c.rows)), c.expected) << c.rows;
+    EXPECT_EQ(OpenLinesReading(&Module(), Top(c.rows)), c.expected) << c.rows;
 }
 
 // What is said of a game as it goes fits a braille line of 40 cells wherever it is played.

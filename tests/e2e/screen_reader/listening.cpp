@@ -31,14 +31,9 @@ void SayDialogEntered(HWND hwnd) {
 }
 
 void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
-  IAccessible* accessible = nullptr;
-  VARIANT which;
-  VariantInit(&which);
-  if (FAILED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child),
-                                       &accessible, &which)) ||
-      !accessible)
-    return;
-  const long id = which.vt == VT_I4 ? which.lVal : CHILDID_SELF;
+  long id = CHILDID_SELF;
+  IAccessible* accessible = ObjectOfEvent(hwnd, object, child, id);
+  if (!accessible) return;
   if (event == EVENT_OBJECT_FOCUS) {
     SayDialogEntered(hwnd);
     Line("focus " + NameOf(accessible, id));

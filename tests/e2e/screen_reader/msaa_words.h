@@ -73,3 +73,16 @@ inline std::string RoleOf(IAccessible* object, long id) {
       return std::to_string(role.lVal);
   }
 }
+
+// The object an event names, and in `id` the child it means (CHILDID_SELF for the object
+// itself); null when it cannot be read.
+inline IAccessible* ObjectOfEvent(HWND hwnd, LONG object, LONG child, long& id) {
+  IAccessible* accessible = nullptr;
+  VARIANT which;
+  VariantInit(&which);
+  if (FAILED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child),
+                                       &accessible, &which)))
+    return nullptr;
+  id = which.vt == VT_I4 ? which.lVal : CHILDID_SELF;
+  return accessible;
+}

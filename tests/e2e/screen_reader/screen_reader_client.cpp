@@ -72,22 +72,16 @@ namespace {
 
 // What the hook hears, read as a screen reader reads it: the object the event names.
 void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
-  IAccessible* accessible = nullptr;
-  VARIANT which;
-  VariantInit(&which);
-  if (FAILED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child),
-                                       &accessible, &which)) ||
-      !accessible)
-    return;
+  long id = CHILDID_SELF;
+  IAccessible* accessible = ObjectOfEvent(hwnd, object, child, id);
+  if (!accessible) return;
   const std::string kind = event == EVENT_OBJECT_NAMECHANGE ? "namechange"
                            : event == EVENT_OBJECT_FOCUS    ? "focus"
                                                             : "alert";
   const std::string source = object == kAnnouncerObjectId ? "announcer"
-                             : object == OBJID_CLIENT
-                                 ? "child " + std::to_string(which.vt == VT_I4 ? which.lVal : 0)
-                                 : "object " + std::to_string(object);
-  Line("event " + kind + " " + source + " " +
-       NameOf(accessible, which.vt == VT_I4 ? which.lVal : CHILDID_SELF));
+                             : object == OBJID_CLIENT     ? "child " + std::to_string(id)
+                                                          : "object " + std::to_string(object);
+  Line("event " + kind + " " + source + " " + NameOf(accessible, id));
   accessible->Release();
 }
 
