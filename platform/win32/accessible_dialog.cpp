@@ -1,7 +1,5 @@
 #include "platform/win32/accessible_dialog.h"
 
-#include <oleacc.h>
-
 #include "platform/win32/accessible_object.h"
 #include "platform/win32/accessible_static.h"
 
@@ -9,15 +7,15 @@ namespace {
 
 constexpr wchar_t kProcedureProperty[] = L"Brisol.DialogProcedure";
 
-// The system's object for the dialog, answering everything but the dialog's own description.
-class TDescribedDialog final : public TAccessibleObject {
+// The system's object for the window, answering everything but the window's own description.
+class TDescribedObject final : public TAccessibleObject {
  public:
-  TDescribedDialog(HWND dialog, IAccessible* system) : TAccessibleObject(dialog), system_(system) {}
-  ~TDescribedDialog() override { system_->Release(); }
+  TDescribedObject(HWND hwnd, IAccessible* system, std::function<std::wstring()> description)
+      : TAccessibleObject(hwnd), system_(system), description_(std::move(description)) {}
+  ~TDescribedObject() override { system_->Release(); }
 
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    if (child.vt == VT_I4 && child.lVal == CHILDID_SELF)
-      return Text(DialogDescription(Window()), description);
+    if (child.vt == VT_I4 && child.lVal == CHILDID_SELF) return Text(description_(), description);
     return system_->get_accDescription(child, description);
   }
 
@@ -79,16 +77,14 @@ class TDescribedDialog final : public TAccessibleObject {
 
  private:
   IAccessible* const system_;
+  const std::function<std::wstring()> description_;
 };
 
 LRESULT CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const auto original = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kProcedureProperty));
   if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
-    IAccessible* system = nullptr;
-    if (SUCCEEDED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                            reinterpret_cast<void**>(&system))) &&
-        system) {
-      IAccessible* dialog = new TDescribedDialog(hwnd, system);
+    if (IAccessible* dialog =
+            NewDescribedObject(hwnd, [hwnd] { return DialogDescription(hwnd); })) {
       const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, dialog);
       dialog->Release();
       return result;
@@ -102,6 +98,15 @@ LRESULT CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 }
 
 }  // namespace
+
+IAccessible* NewDescribedObject(HWND hwnd, std::function<std::wstring()> description) {
+  IAccessible* system = nullptr;
+  if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&system))) ||
+      !system)
+    return nullptr;
+  return new TDescribedObject(hwnd, system, std::move(description));
+}
 
 void DescribeDialog(HWND dialog) {
   if (GetPropW(dialog, kProcedureProperty)) return;

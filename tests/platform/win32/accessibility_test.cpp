@@ -293,6 +293,16 @@ std::string Description(HWND dialog) {
   return Text(name) + ": " + Text(description);
 }
 
+// The frame is described by the level, which a reader says when the frame becomes active, and
+// follows it when another is chosen.
+TEST_F(ScreenReaderView, TheFrameIsDescribedByTheLevel) {
+  EXPECT_EQ(Description(frame_), "Brisol: Level: Intermediate.");
+  app_->GetMainWindow()->RouteCommand(CM_EXPERT);
+  EXPECT_EQ(Description(frame_), "Brisol: Level: Expert.");
+  // The board is still the grid.
+  EXPECT_EQ(Name(CHILDID_SELF), "Board");
+}
+
 // The Statistics dialog reads as it does on Linux: its description says each group's counts
 // with their labels, and its controls come in the order they are seen, each number with the
 // label on its left, the buttons, which keep their tab order, last.
