@@ -77,6 +77,33 @@ std::optional<CellBitmaps> LoadCellBitmaps(const TModule& module) {
                      std::make_unique<TBitmap>(*computer)};
 }
 
+// The text `textId` says about the store's trouble: "%1" the file, "%2" the cause.
+std::string StoreTroubleText(const TApplication& application, unsigned textId,
+                             const StoreTrouble& trouble) {
+  const unsigned causeId = [&trouble] {
+    switch (trouble.cause) {
+      case StoreTrouble::Cause::kNoPlace:
+        return IDS_SAVENOPLACE;
+      case StoreTrouble::Cause::kNoLock:
+        return IDS_SAVENOLOCK;
+      case StoreTrouble::Cause::kUnreadable:
+        return IDS_SAVEUNREADABLE;
+      case StoreTrouble::Cause::kReadOnly:
+        return IDS_SAVEREADONLY;
+      case StoreTrouble::Cause::kTooLarge:
+        return IDS_SAVETOOLARGE;
+      case StoreTrouble::Cause::kBusy:
+        return IDS_SAVEBUSY;
+      case StoreTrouble::Cause::kNotWritten:
+        break;
+    }
+    return IDS_SAVENOTWRITTEN;
+  }();
+  return FillIn(
+      application.LoadString(textId),
+      {trouble.path.empty() ? kProfileFileName : trouble.path, application.LoadString(causeId)});
+}
+
 }  // namespace
 
 const TResponseTable<TBrisolWindow> TBrisolWindow::ResponseTable = {
@@ -115,8 +142,9 @@ TBrisolWindow::TBrisolWindow(TWindow* parent, const char* title, TModule* module
 
 TBrisolWindow::~TBrisolWindow() {
   Destroy(0);
-  // What could not be written during the run is written now, the window being gone.
-  WritePending(kExitLockWait);
+  // What could not be written during the run is written now, the window being gone; what still
+  // cannot be is kept beside the file for the next run.
+  if (!WritePending(kExitLockWait)) TellResultsKeptAside(KeepPendingAside());
 }
 
 void TBrisolWindow::SetupWindow() {
@@ -353,31 +381,21 @@ void TBrisolWindow::TellStoreTrouble() {
   StoreTroubleTold = true;
   TApplication* application = GetApplication();
   if (!application) return;
-  const unsigned causeId = [&trouble] {
-    switch (trouble.cause) {
-      case StoreTrouble::Cause::kNoPlace:
-        return IDS_SAVENOPLACE;
-      case StoreTrouble::Cause::kNoLock:
-        return IDS_SAVENOLOCK;
-      case StoreTrouble::Cause::kUnreadable:
-        return IDS_SAVEUNREADABLE;
-      case StoreTrouble::Cause::kReadOnly:
-        return IDS_SAVEREADONLY;
-      case StoreTrouble::Cause::kTooLarge:
-        return IDS_SAVETOOLARGE;
-      case StoreTrouble::Cause::kNotWritten:
-        break;
-    }
-    return IDS_SAVENOTWRITTEN;
-  }();
-  const std::string text = FillIn(
-      application->LoadString(IDS_CANNOTSAVE),
-      {trouble.path.empty() ? kProfileFileName : trouble.path, application->LoadString(causeId)});
+  const std::string text = StoreTroubleText(*application, IDS_CANNOTSAVE, trouble);
   // The frame owns the box, as it owns the result's box that follows.
   TWindow* mainWindow = application->GetMainWindow();
   SpeakNews();
   application->MessageBox(mainWindow ? mainWindow : this, text.c_str(), nullptr,
                           MB_OK | MB_ICONEXCLAMATION);
+}
+
+void TBrisolWindow::TellResultsKeptAside(bool kept) {
+  TApplication* application = GetApplication();
+  if (!application) return;
+  const std::string text = StoreTroubleText(*application, kept ? IDS_RESULTSKEPT : IDS_RESULTSLOST,
+                                            CurrentStoreTrouble());
+  // The window is gone: the box stands alone.
+  application->MessageBox(nullptr, text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void TBrisolWindow::InvalidateCell(int cell) {

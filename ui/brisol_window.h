@@ -74,6 +74,9 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   // Tells the person, once while it lasts, that the level and results cannot be saved, where
   // and why; the game goes on. A write that succeeds later ends it.
   void TellStoreTrouble();
+  // At the end, once: the level and results the file could not take are kept beside it, or
+  // (`kept` false) lost.
+  void TellResultsKeptAside(bool kept);
   // Shows string `textId` in a box of `type` owned by this window and returns the answer.
   // Without an application object nobody can be asked, and the answer is No.
   int ShowMessage(unsigned textId, unsigned type);
