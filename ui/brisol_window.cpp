@@ -10,6 +10,7 @@
 #include "platform/module.h"
 #include "res/resource.h"
 #include "ui/board_geometry.h"
+#include "ui/board_reading.h"
 #include "ui/results_store.h"
 #include "ui/spoken_board.h"
 #include "ui/stats_dialog.h"
@@ -38,6 +39,19 @@ int DepthLimit(int level) {
       return 3;
     default:
       return 1;
+  }
+}
+
+// How the level reads; a level the file holds that is none of the three is played, and so
+// read, as the default level.
+unsigned LevelTextId(int level) {
+  switch (level) {
+    case 0:
+      return IDS_LEVELBEGINNER;
+    case 2:
+      return IDS_LEVELEXPERT;
+    default:
+      return IDS_LEVELINTERMEDIATE;
   }
 }
 
@@ -135,6 +149,7 @@ TBrisolWindow::~TBrisolWindow() {
 
 void TBrisolWindow::SetupWindow() {
   TWindow::SetupWindow();
+  Describe(*this, Text(LevelTextId(Level)));
   NewGame();
 }
 
@@ -190,15 +205,44 @@ std::string TBrisolWindow::GridCellText(int column, int row) const {
 }
 
 // A press from the keyboard or a screen reader is a click on the cell. Its player cannot see
-// that a cell is taken, so the screen reader says so where a click is silently ignored.
+// that a cell is taken, so the screen reader says so, and whose piece is there, where a click is
+// silently ignored.
 void TBrisolWindow::GridCellPressed(int column, int row) {
   if (column < 0 || row < 0 || column >= kBoardCells || row >= kBoardCells) return;
   const int cell = column * kBoardCells + row;
-  if (!Busy && Cells[static_cast<std::size_t>(cell)] != kBlank) {
-    Announce(*this, SpokenMove(GetModule(), IDS_CELLTAKEN, cell));
+  const char piece = Cells[static_cast<std::size_t>(cell)];
+  if (!Busy && piece != kBlank) {
+    Announce(*this, SpokenMove(GetModule(),
+                               piece == kPerson ? IDS_TAKENBYPERSON : IDS_TAKENBYCOMPUTER, cell));
     return;
   }
   PersonMove(cell);
+}
+
+// The board at a keystroke, for a player who cannot see it.
+bool TBrisolWindow::GridLetter(char letter, int column, int row) {
+  std::string reading;
+  switch (letter) {
+    case 'L':
+      reading = LastNews;
+      break;
+    case 'R':
+      reading = RowReading(GetModule(), Cells, row);
+      break;
+    case 'C':
+      reading = ColumnReading(GetModule(), Cells, column);
+      break;
+    case 'B':
+      reading = BoardReading(GetModule(), Cells);
+      break;
+    case 'T':
+      reading = OpenLinesReading(GetModule(), Cells);
+      break;
+    default:
+      return false;
+  }
+  if (!reading.empty()) Announce(*this, reading);
+  return true;
 }
 
 void TBrisolWindow::PersonMove(int cell) {
@@ -252,7 +296,14 @@ void TBrisolWindow::NoteMove(unsigned textId, int cell) {
 void TBrisolWindow::SpeakNews() {
   if (UnspokenNews.empty()) return;
   Announce(*this, UnspokenNews);
+  LastNews = std::move(UnspokenNews);
   UnspokenNews.clear();
+}
+
+void TBrisolWindow::TellLevel() {
+  const std::string text = Text(LevelTextId(Level));
+  Announce(*this, text);
+  Describe(*this, text);
 }
 
 void TBrisolWindow::NewGame() {
@@ -362,18 +413,21 @@ void TBrisolWindow::ShowWaitCursor(bool wait) {
 void TBrisolWindow::CmBeginner() {
   Level = 0;
   SaveLevel(0);
+  TellLevel();
   TellStoreTrouble();
 }
 
 void TBrisolWindow::CmIntermediate() {
   Level = 1;
   SaveLevel(1);
+  TellLevel();
   TellStoreTrouble();
 }
 
 void TBrisolWindow::CmExpert() {
   Level = 2;
   SaveLevel(2);
+  TellLevel();
   TellStoreTrouble();
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/qt/accelerators.h"
 #include "platform/qt/accessibility.h"
+#include "platform/qt/accessible_factory.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/display_loss.h"
@@ -237,6 +238,7 @@ class QtDriver final : public TDriver {
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     owner ? owner->window() : nullptr);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    MarkAsProgramBox(box, box.text());
     // A message box can be moved and closed; it has no other button and no sizing border. With
     // an owner only the owner's window is blocked; without one, every window is.
     HoldMessageBox(box, owner, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);

@@ -25,7 +25,9 @@ TEST(Strings, HoldEveryMessageExactly) {
       {IDS_BOARDNAME, "Board"},
       {IDS_NEWGAMESTARTED, "New game."},
       {IDS_YOURMOVE, "Your move."},
-      {IDS_CELLTAKEN, "Taken: %1."},
+      {IDS_TAKENBYPERSON, "Taken by you: %1."},
+      {IDS_TAKENBYCOMPUTER, "Taken by the computer: %1."},
+      {IDS_SHORTPLACE, "%1 %2"},
   };
   for (const auto& [id, text] : expected) {
     EXPECT_EQ(Resources().LoadString(id), text) << id;
