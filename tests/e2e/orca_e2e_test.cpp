@@ -321,9 +321,7 @@ TEST_F(OrcaSayingPlaces, ABlindPlayerWinsAtBeginnerFromWhatOrcaSays) {
   Keys("h");
   EXPECT_TRUE(
       Shown("The object of Brisol is to be the first player to get five of your pieces in "
-            "a row. Rows may be vertical, horizontal or diagonal. By keyboard: the arrow "
-            "keys, Home, End, Page Up, Page Down, Ctrl+Home and Ctrl+End choose a cell; "
-            "Space or Return plays it. alert OK push button",
+            "a row. Rows may be vertical, horizontal or diagonal. alert OK push button",
             mark));
   ASSERT_NO_FATAL_FAILURE(AnswerBox("Return"));
   ActivateFrame();

@@ -20,8 +20,7 @@ TEST(Strings, HoldEveryMessageExactly) {
       {106, "Computer tried to play an illegal move! Your turn again."},
       {108,
        "The object of Brisol is to be the first player to get five of your pieces in a row. "
-       "Rows may be vertical, horizontal or diagonal. By keyboard: the arrow keys, Home, End, "
-       "Page Up, Page Down, Ctrl+Home and Ctrl+End choose a cell; Space or Return plays it."},
+       "Rows may be vertical, horizontal or diagonal."},
       {IDS_BOARDNAME, "Board"},
       {IDS_NEWGAMESTARTED, "New game."},
       {IDS_YOURMOVE, "Your move."},
