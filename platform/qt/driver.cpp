@@ -12,8 +12,10 @@
 
 #include "platform/qt/accelerators.h"
 #include "platform/qt/accessibility.h"
+#include "platform/qt/accessible_factory.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/display_loss.h"
 #include "platform/qt/element.h"
 #include "platform/qt/fixed_frame.h"
 #include "platform/qt/frame_activation.h"
@@ -101,6 +103,11 @@ QWidget* MakeFrame(const TElementAttr& attr, TElementEvents& events) {
 
 class QtDriver final : public TDriver {
  public:
+  // Reached among the exit handlers only when the toolkit was never stopped: the toolkit itself
+  // ended the process (its display went away) with windows still up. The application object is
+  // then left to the system, which takes the process's memory back; taking it down here would
+  // touch the display that is gone and crash.
+  ~QtDriver() { (void)toolkit_.release(); }
   bool StartToolkit() override {
     const bool start = !QApplication::instance();
     if (start) {
@@ -108,6 +115,7 @@ class QtDriver final : public TDriver {
       // The desktop entry's name, which Wayland takes as the app id; on X the entry names the
       // WM_CLASS that the name above gives ("brisol") as its StartupWMClass.
       QGuiApplication::setDesktopFileName(QStringLiteral("org.brisol.Brisol"));
+      SayWhenTheDisplayGoes();
     }
     // The run ends when the main window closes, not when the last window of any kind does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -243,6 +251,7 @@ class QtDriver final : public TDriver {
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     owner ? owner->window() : nullptr);
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    MarkAsProgramBox(box, box.text());
     // A message box can be moved and closed; it has no other button and no sizing border. With
     // an owner only the owner's window is blocked; without one, every window is.
     HoldMessageBox(box, owner, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);

@@ -20,6 +20,8 @@ TKey KeyOf(const QKeyEvent& event) {
     if (event.key() == Qt::Key_End) return TKey::CtrlEnd;
   }
   if (modifiers != Qt::NoModifier) return TKey::Other;
+  if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+    return LetterKey(static_cast<char>('A' + (event.key() - Qt::Key_A)));
   switch (event.key()) {
     case Qt::Key_Left:
       return TKey::Left;

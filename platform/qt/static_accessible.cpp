@@ -1,15 +1,15 @@
 // The static controls of dialogs as assistive tools see them. A text is a label carrying its
 // text as shown (mnemonic marks and line breaks left out). A text with another text directly
 // to its left on the same line belongs to that one: a number beside "You won:" is related to it
-// as labelled and label. An icon is an image named for the application, an etched line a
-// separator. A dialog's description is what its texts say, in reading order, each label with
-// what it labels ("This session. You won: 2. Drawn: 0. ..."): a screen reader reads it when the
-// dialog opens, where it would read only the texts of three words or more that label nothing.
-// Which text labels which, and the reading, are the window layer's (TDialogTexts).
+// as labelled and label. An icon is an image and an etched line a separator, neither named:
+// they picture nothing a reader needs to hear. A dialog whose texts label one another is
+// described by what they say, in reading order, each label with what it labels ("This session.
+// You won: 2. Drawn: 0. ..."): a screen reader reads it when the dialog opens, where it would
+// read only the texts of three words or more that label nothing. Which text labels which, and
+// the description, are the window layer's (TDialogTexts).
 #include <QAccessibleWidget>
 #include <vector>
 
-#include "platform/application.h"
 #include "platform/qt/accessible_factory.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/static_control.h"
@@ -37,10 +37,10 @@ class DialogTexts {
   const StaticControl* LabelledBy(const StaticControl& control) const {
     return At(model_.LabelledBy(IndexOf(control)));
   }
-  QString Reading() const {
+  QString Description() const {
     std::vector<std::string> shown;
     for (const StaticControl* text : texts_) shown.push_back(ShownTextOf(*text).toStdString());
-    return QString::fromStdString(model_.Reading(shown));
+    return QString::fromStdString(model_.Description(shown));
   }
 
  private:
@@ -84,9 +84,6 @@ class StaticAccessible : public QAccessibleWidget {
       case StaticControl::Kind::Text:
         return ShownTextOf(control);
       case StaticControl::Kind::Icon:
-        if (const TApplication* application = GetApplicationObject())
-          return QString::fromStdString(application->GetName());
-        return {};
       case StaticControl::Kind::EtchedFrame:
         return {};
     }
@@ -132,7 +129,7 @@ class DialogAccessible : public QAccessibleWidget {
   explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
 
   QString text(QAccessible::Text type) const override {
-    if (type == QAccessible::Description) return DialogTexts(widget()).Reading();
+    if (type == QAccessible::Description) return DialogTexts(widget()).Description();
     return QAccessibleWidget::text(type);
   }
 };

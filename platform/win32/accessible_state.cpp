@@ -59,7 +59,9 @@ void TAccessibleState::Refresh(const TAccessibleGrid& grid) {
       cell.rect = RECT{rect.left, rect.top, rect.right, rect.bottom};
     }
   }
+  std::wstring name = WideText(grid.Name());
   const std::lock_guard lock(mutex_);
+  name_ = std::move(name);
   columns_ = columns;
   rows_ = rows;
   focus_ = grid.FocusRow() * columns + grid.FocusColumn();
@@ -85,6 +87,11 @@ void TAccessibleState::SetAnnouncement(const std::string& text) {
 bool TAccessibleState::Alive() const {
   const std::lock_guard lock(mutex_);
   return alive_;
+}
+
+std::wstring TAccessibleState::Name() const {
+  const std::lock_guard lock(mutex_);
+  return name_;
 }
 
 int TAccessibleState::Columns() const {

@@ -2,9 +2,11 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/win32/accessible_dialog.h"
 #include "platform/win32/accessible_object.h"
 #include "platform/windowing/dialog_texts.h"
 
@@ -13,14 +15,32 @@ namespace {
 constexpr wchar_t kLabelProperty[] = L"Brisol.Label";
 constexpr wchar_t kProcedureProperty[] = L"Brisol.StaticProcedure";
 
-// A static control that shows text, not a picture or a frame.
-bool IsTextStatic(HWND hwnd) {
+// What a static control shows: text, a picture (an icon or a bitmap), or a line or a frame.
+enum class TStaticKind { None, Text, Picture, Line };
+
+TStaticKind StaticKindOf(HWND hwnd) {
   wchar_t name[16] = L"";
   GetClassNameW(hwnd, name, 16);
-  if (CompareStringOrdinal(name, -1, L"Static", -1, TRUE) != CSTR_EQUAL) return false;
+  if (CompareStringOrdinal(name, -1, L"Static", -1, TRUE) != CSTR_EQUAL) return TStaticKind::None;
   const auto kind = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)) & SS_TYPEMASK;
-  return kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT || kind == SS_SIMPLE ||
-         kind == SS_LEFTNOWORDWRAP;
+  switch (kind) {
+    case SS_LEFT:
+    case SS_CENTER:
+    case SS_RIGHT:
+    case SS_SIMPLE:
+    case SS_LEFTNOWORDWRAP:
+      return TStaticKind::Text;
+    case SS_ICON:
+    case SS_BITMAP:
+    case SS_ENHMETAFILE:
+      return TStaticKind::Picture;
+    default:
+      return TStaticKind::Line;
+  }
+}
+
+bool IsTextStatic(HWND hwnd) {
+  return StaticKindOf(hwnd) == TStaticKind::Text;
 }
 
 // The control's text as a person reads it (a control that shows its text as it is has no
@@ -41,19 +61,31 @@ TRect PlaceIn(HWND dialog, HWND control) {
   return TRect(rect.left, rect.top, rect.right, rect.bottom);
 }
 
-// Static text named by its text as shown, after its label's when it has one.
-class TTextAccessible final : public TAccessibleObject {
+// Static text named by its text as shown, after its label's when it has one; a picture or a
+// line, unnamed: the system would name it by its text, which for an icon is its resource number
+// and for a line whatever the template left there ("Frame2").
+class TStaticAccessible final : public TAccessibleObject {
  public:
-  TTextAccessible(HWND hwnd, HWND label) : TAccessibleObject(hwnd), label_(label) {}
+  TStaticAccessible(HWND hwnd, HWND label) : TAccessibleObject(hwnd), label_(label) {}
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (ChildId(child) < 0) return E_INVALIDARG;
+    if (!IsTextStatic(Window())) return Text({}, name);
     const std::wstring own = ShownTextOf(Window());
     if (!label_ || !IsWindow(label_)) return Text(own, name);
     return Text(ShownTextOf(label_) + L' ' + own, name);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (ChildId(child) < 0) return E_INVALIDARG;
+    switch (StaticKindOf(Window())) {
+      case TStaticKind::Picture:
+        return Number(ROLE_SYSTEM_GRAPHIC, role);
+      case TStaticKind::Line:
+        return Number(ROLE_SYSTEM_SEPARATOR, role);
+      case TStaticKind::Text:
+      case TStaticKind::None:
+        break;
+    }
     return Number(ROLE_SYSTEM_STATICTEXT, role);
   }
 
@@ -61,11 +93,11 @@ class TTextAccessible final : public TAccessibleObject {
   const HWND label_;
 };
 
-LRESULT CALLBACK TextProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const auto original = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kProcedureProperty));
   if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
     IAccessible* text =
-        new TTextAccessible(hwnd, static_cast<HWND>(GetPropW(hwnd, kLabelProperty)));
+        new TStaticAccessible(hwnd, static_cast<HWND>(GetPropW(hwnd, kLabelProperty)));
     const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, text);
     text->Release();
     return result;
@@ -78,22 +110,78 @@ LRESULT CALLBACK TextProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   return CallWindowProcW(original, hwnd, message, wParam, lParam);
 }
 
+// The controls of `dialog` in the order the system lists them (which screen readers read
+// them in).
+std::vector<HWND> ControlsOf(HWND dialog) {
+  std::vector<HWND> controls;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    controls.push_back(child);
+  return controls;
+}
+
+std::vector<HWND> TabStops(const std::vector<HWND>& controls) {
+  std::vector<HWND> stops;
+  for (HWND control : controls)
+    if (GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) stops.push_back(control);
+  return stops;
+}
+
+// Lists the controls of `dialog` as they are seen, top to bottom and left to right, where the
+// template lists them in the order they were made; a reader walking the dialog reads them so.
+// The tab stops keep their order (the tab order is the list's), or nothing moves.
+void PutInVisualOrder(HWND dialog) {
+  std::vector<HWND> controls = ControlsOf(dialog);
+  const std::vector<HWND> stops = TabStops(controls);
+  std::stable_sort(controls.begin(), controls.end(), [dialog](HWND a, HWND b) {
+    const TRect first = PlaceIn(dialog, a);
+    const TRect second = PlaceIn(dialog, b);
+    return first.top != second.top ? first.top < second.top : first.left < second.left;
+  });
+  if (TabStops(controls) != stops) return;
+  HWND after = HWND_TOP;
+  for (HWND control : controls) {
+    SetWindowPos(control, after, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOOWNERZORDER);
+    after = control;
+  }
+}
+
+std::vector<HWND> TextsOf(HWND dialog) {
+  std::vector<HWND> texts;
+  for (HWND control : ControlsOf(dialog))
+    if (IsTextStatic(control)) texts.push_back(control);
+  return texts;
+}
+
+TDialogTexts TextModelOf(HWND dialog, const std::vector<HWND>& texts) {
+  std::vector<TRect> places;
+  for (HWND control : texts) places.push_back(PlaceIn(dialog, control));
+  return TDialogTexts(std::move(places));
+}
+
 }  // namespace
 
 void PresentDialogTexts(HWND dialog) {
-  std::vector<HWND> texts;
-  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (IsTextStatic(child)) texts.push_back(child);
-  std::vector<TRect> places;
-  for (HWND control : texts) places.push_back(PlaceIn(dialog, control));
-  const TDialogTexts model(std::move(places));
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    HWND control = texts[i];
-    if (GetPropW(control, kProcedureProperty)) continue;
-    if (const int label = model.LabelOf(static_cast<int>(i)); label >= 0)
-      SetPropW(control, kLabelProperty, texts[static_cast<std::size_t>(label)]);
+  PutInVisualOrder(dialog);
+  const std::vector<HWND> texts = TextsOf(dialog);
+  const TDialogTexts model = TextModelOf(dialog, texts);
+  for (HWND control : ControlsOf(dialog)) {
+    if (StaticKindOf(control) == TStaticKind::None || GetPropW(control, kProcedureProperty))
+      continue;
+    const auto text = std::find(texts.begin(), texts.end(), control);
+    if (text != texts.end())
+      if (const int label = model.LabelOf(static_cast<int>(text - texts.begin())); label >= 0)
+        SetPropW(control, kLabelProperty, texts[static_cast<std::size_t>(label)]);
     SetPropW(control, kProcedureProperty,
              reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
-    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TextProcedure));
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StaticProcedure));
   }
+  DescribeDialog(dialog);
+}
+
+std::wstring DialogDescription(HWND dialog) {
+  const std::vector<HWND> texts = TextsOf(dialog);
+  std::vector<std::string> shown;
+  for (HWND control : texts) shown.push_back(NarrowText(ShownTextOf(control)));
+  return WideText(TextModelOf(dialog, texts).Description(shown));
 }

@@ -36,6 +36,8 @@ TKey KeyOf(WPARAM key) {
     if (key == VK_END) return TKey::CtrlEnd;
   }
   if (shift || control || alt) return TKey::Other;
+  // The letter keys' codes are their capital letters.
+  if (key >= 'A' && key <= 'Z') return LetterKey(static_cast<char>(key));
   switch (key) {
     case VK_LEFT:
       return TKey::Left;

@@ -25,8 +25,8 @@ struct TDriverBitmap;
 using TBitmapHandle = TDriverBitmap*;
 
 // The keys a window of the program reads: pressed without Shift, Ctrl or Alt, but for Ctrl+Home
-// and Ctrl+End.
-enum class TKey {
+// and Ctrl+End; and the letter keys (LetterKey).
+enum class TKey : int {
   Left,
   Right,
   Up,
@@ -42,15 +42,26 @@ enum class TKey {
   Other
 };
 
+// The key of letter `upper` ('A' to 'Z') pressed without Shift, Ctrl or Alt, and the letter of a
+// key (0 for a key that is no letter's).
+constexpr TKey LetterKey(char upper) {
+  return static_cast<TKey>(0x100 + upper);
+}
+constexpr char LetterOf(TKey key) {
+  const int letter = static_cast<int>(key) - 0x100;
+  return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter) : '\0';
+}
+
 // The desktop's colours: the 3-D colours of controls and the background of windows.
 enum class TSystemColour { Face, Text, Shadow, Highlight, Frame, Background };
 
 // What assistive tools are told of an element.
 enum class TAccessibleEvent {
-  FocusGained,  // the element took the focus; `index` is its focus cell
-  FocusMoved,   // the focus cell moved to `index` while the element had the focus
-  CellChanged,  // cell `index`'s name changed
-  Announcement  // `text` is to be read out, as coming from the element's window
+  FocusGained,   // the element took the focus; `index` is its focus cell
+  FocusMoved,    // the focus cell moved to `index` while the element had the focus
+  CellChanged,   // cell `index`'s name changed
+  Announcement,  // `text` is to be read out, as coming from the element's window
+  Described      // `text` describes the element's top-level window from now on
 };
 
 // A grid of cells as the keyboard and assistive tools see it (the window layer's TGridFocus).

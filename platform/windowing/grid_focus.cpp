@@ -32,6 +32,7 @@ void TGridFocus::MoveFocus(int column, int row) {
 }
 
 bool TGridFocus::Key(TKey key) {
+  if (const char letter = LetterOf(key)) return grid_.GridLetter(letter, column_, row_);
   int column = column_;
   int row = row_;
   switch (key) {
@@ -76,7 +77,12 @@ bool TGridFocus::Key(TKey key) {
       return false;
   }
   Show();
-  Move(column, row);
+  // A key that cannot move the focus cell, at the edge it stops at, says where it is again:
+  // a player who cannot see the board hears that the key was taken.
+  if (column == column_ && row == row_)
+    SayFocusCell();
+  else
+    Move(column, row);
   return true;
 }
 
@@ -127,6 +133,12 @@ void TGridFocus::Move(int column, int row) {
   UpdateCell();
   if (focused_ && element_)
     Driver().TellAccessibility(element_, TAccessibleEvent::FocusMoved, IndexOf(column_, row_), {});
+}
+
+void TGridFocus::SayFocusCell() const {
+  if (focused_ && element_)
+    Driver().TellAccessibility(element_, TAccessibleEvent::Announcement, -1,
+                               CellText(column_, row_));
 }
 
 void TGridFocus::Show() {

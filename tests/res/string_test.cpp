@@ -20,18 +20,19 @@ TEST(Strings, HoldEveryMessageExactly) {
       {106, "Computer tried to play an illegal move! Your turn again."},
       {108,
        "The object of Brisol is to be the first player to get five of your pieces in a row. "
-       "Rows may be vertical, horizontal or diagonal. By keyboard: the arrow keys, Home, End, "
-       "Page Up, Page Down, Ctrl+Home and Ctrl+End choose a cell; Space or Return plays it."},
+       "Rows may be vertical, horizontal or diagonal."},
       {IDS_BOARDNAME, "Board"},
       {IDS_NEWGAMESTARTED, "New game."},
       {IDS_YOURMOVE, "Your move."},
-      {IDS_CELLTAKEN, "Taken: %1."},
+      {IDS_TAKENBYPERSON, "Taken by you: %1."},
+      {IDS_TAKENBYCOMPUTER, "Taken by the computer: %1."},
+      {IDS_SHORTPLACE, "%1 %2"},
   };
   for (const auto& [id, text] : expected) {
     EXPECT_EQ(Resources().LoadString(id), text) << id;
   }
-  // The rule and how to play by keyboard, within the 255 characters the box loads.
-  EXPECT_EQ(Resources().LoadString(IDS_HOWTOPLAY).size(), 253u);
+  // The longest of the program's messages, well within the 255 characters a box loads.
+  EXPECT_EQ(Resources().LoadString(IDS_HOWTOPLAY).size(), 129u);
   EXPECT_EQ(IDS_IWIN, 101);
   EXPECT_EQ(IDS_ILLEGALMOVE, 106);
   EXPECT_EQ(IDS_HOWTOPLAY, 108);
