@@ -125,13 +125,16 @@ TEST_F(WindowsApp, TheAboutBoxShowsTheVersionLineFromTheExecutablesOwnFile) {
 // Where a dialog and its controls stand, within the dialog's client area, and its text's font.
 struct DialogGeometry {
   RECT client{};
-  std::vector<RECT> controls;
+  RECT ok{};                   // the OK button
+  std::vector<RECT> controls;  // in the order the dialog holds them
   LONG fontHeight = 0;
   bool operator==(const DialogGeometry& other) const {
     const auto same = [](const RECT& a, const RECT& b) {
       return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     };
-    if (!same(client, other.client) || controls.size() != other.controls.size()) return false;
+    if (!same(client, other.client) || !same(ok, other.ok) ||
+        controls.size() != other.controls.size())
+      return false;
     for (std::size_t i = 0; i < controls.size(); ++i)
       if (!same(controls[i], other.controls[i])) return false;
     return fontHeight == other.fontHeight;
@@ -141,13 +144,16 @@ struct DialogGeometry {
 DialogGeometry GeometryOf(HWND dialog) {
   DialogGeometry geometry;
   GetClientRect(dialog, &geometry.client);
-  for (HWND control = GetWindow(dialog, GW_CHILD); control;
-       control = GetWindow(control, GW_HWNDNEXT)) {
+  const auto placeOf = [dialog](HWND control) {
     RECT at{};
     GetWindowRect(control, &at);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&at), 2);
-    geometry.controls.push_back(at);
-  }
+    return at;
+  };
+  geometry.ok = placeOf(GetDlgItem(dialog, IDOK));
+  for (HWND control = GetWindow(dialog, GW_CHILD); control;
+       control = GetWindow(control, GW_HWNDNEXT))
+    geometry.controls.push_back(placeOf(control));
   LOGFONTW font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(GetDlgItem(dialog, IDOK), WM_GETFONT, 0, 0)),
              sizeof font, &font);
@@ -161,6 +167,7 @@ DialogGeometry Times(DialogGeometry geometry, int scale) {
     rect = {rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
   };
   times(geometry.client);
+  times(geometry.ok);
   for (RECT& rect : geometry.controls) times(rect);
   geometry.fontHeight *= scale;
   return geometry;
@@ -194,7 +201,7 @@ TEST_F(WindowsApp, DialogsAreScaledByTheFramesWholeFactor) {
   const DialogGeometry at96 = statistics(true);
   EXPECT_EQ(face, L"MS Shell Dlg");
   ASSERT_EQ(at96.controls.size(), 16u);
-  const RECT& shownOk = at96.controls.front();
+  const RECT& shownOk = at96.ok;
   EXPECT_EQ(std::vector<LONG>({whole.right, whole.bottom, ok.left, ok.top, ok.right, ok.bottom}),
             std::vector<LONG>({at96.client.right, at96.client.bottom, shownOk.left, shownOk.top,
                                shownOk.right - shownOk.left, shownOk.bottom - shownOk.top}));
