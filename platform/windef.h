@@ -109,6 +109,8 @@
 
 // System metrics.
 #define SM_CYCAPTION 4
+#define SM_CXICON 11
+#define SM_CYICON 12
 #define SM_CXDLGFRAME 7
 #define SM_CYDLGFRAME 8
 #define SM_CYMENU 15

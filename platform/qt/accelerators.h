@@ -1,29 +1,20 @@
 #pragma once
-// Accelerator tables on Qt: each entry of the table becomes a shortcut of a window that sends
-// the entry's command id on, for as long as the window lives.
+// A frame's accelerators on Qt: each becomes a shortcut of the window that sends its command,
+// for as long as the window lives.
 
 #include <QKeyCombination>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "platform/module.h"
-#include "platform/winres/accelerator_table.h"
+#include "platform/windowing/driver.h"
 
 class QWidget;
 
-// The key and modifiers of an entry; nothing for an entry this platform cannot express (a key
-// given as a character, or a virtual key with no Qt counterpart).
-std::optional<QKeyCombination> AcceleratorKey(const AcceleratorEntry& entry);
+// The Qt key combination of a chord; none for a chord Qt has no key for.
+std::optional<QKeyCombination> KeyCombinationOf(const TKeyChord& chord);
 
-// Gives `window` a shortcut for every one of `entries` that calls `command` with the entry's
+// Gives `window` a shortcut for every one of `accelerators` that calls `command` with its
 // command id while the window is active. Returns how many were made.
-int InstallAccelerators(QWidget& window, const std::vector<AcceleratorEntry>& entries,
-                        const std::function<void(unsigned)>& command);
-
-// Gives `window` a shortcut for every entry of accelerator table `id` of `module` that calls
-// `command` with the entry's command id while the window is active. Returns how many were made;
-// a missing or damaged table makes none.
-int InstallAccelerators(QWidget& window, std::uint16_t id, const TModule& module,
+int InstallAccelerators(QWidget& window, const std::vector<TAccelerator>& accelerators,
                         const std::function<void(unsigned)>& command);

@@ -145,7 +145,7 @@ void TellFocus(QWidget& element) {
   TAccessibleGrid* grid = link ? link->Grid() : nullptr;
   if (!grid || !element.hasFocus() || !QAccessible::isActive()) return;
   QAccessibleEvent event(&element, QAccessible::Focus);
-  event.setChild(grid->FocusRow() * grid->Columns() + grid->FocusColumn());
+  event.setChild(grid->FocusIndex());
   QAccessible::updateAccessibility(&event);
 }
 

@@ -13,14 +13,8 @@
 
 namespace {
 
-TKey KeyOf(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  if (modifiers == Qt::ControlModifier) {
-    if (event.key() == Qt::Key_Home) return TKey::CtrlHome;
-    if (event.key() == Qt::Key_End) return TKey::CtrlEnd;
-  }
-  if (modifiers != Qt::NoModifier) return TKey::Other;
-  switch (event.key()) {
+TKey KeyOf(int key) {
+  switch (key) {
     case Qt::Key_Left:
       return TKey::Left;
     case Qt::Key_Right:
@@ -42,12 +36,51 @@ TKey KeyOf(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return TKey::Return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return TKey::Tab;
+    case Qt::Key_Escape:
+      return TKey::Escape;
+    case Qt::Key_Backspace:
+      return TKey::Backspace;
+    case Qt::Key_Insert:
+      return TKey::Insert;
+    case Qt::Key_Delete:
+      return TKey::Delete;
     default:
-      return TKey::Other;
+      break;
   }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+    return static_cast<TKey>(static_cast<int>(TKey::F1) + (key - Qt::Key_F1));
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+    return TKey::Character;
+  return TKey::Other;
 }
 
 }  // namespace
+
+ElementLink* LinkOf(QObject* object) {
+  return dynamic_cast<ElementLink*>(object);
+}
+
+TKeyChord KeyChordOf(const QKeyEvent& event) {
+  TKeyChord chord;
+  chord.key = KeyOf(event.key());
+  if (chord.key == TKey::Character) chord.character = static_cast<char>(event.key());
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  chord.shift = modifiers.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
+  chord.control = modifiers.testFlag(Qt::ControlModifier);
+  chord.alt = modifiers.testFlag(Qt::AltModifier);
+  return chord;
+}
+
+bool OfferKey(QWidget& widget, QKeyEvent& event) {
+  ElementLink* link = LinkOf(&widget);
+  if (!link && widget.parentWidget()) link = LinkOf(widget.parentWidget());
+  if (!link || !link->Events() || !link->Events()->Key(KeyChordOf(event))) return false;
+  event.accept();
+  return true;
+}
 
 ElementWidget::ElementWidget(TElementEvents& events, QWidget* parent, bool takesKeys)
     : QWidget(parent), ElementLink(&events) {
@@ -67,11 +100,7 @@ void ElementWidget::paintEvent(QPaintEvent* event) {
 }
 
 void ElementWidget::keyPressEvent(QKeyEvent* event) {
-  if (Events() && Events()->Key(KeyOf(*event))) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!OfferKey(*this, *event)) QWidget::keyPressEvent(event);
 }
 
 void ElementWidget::focusInEvent(QFocusEvent* event) {
@@ -103,6 +132,13 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-ElementLink* LinkOf(QObject* object) {
-  return dynamic_cast<ElementLink*>(object);
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  // Not the toolkit's dialog keys: the window layer's.
+  if (!OfferKey(*this, *event)) QWidget::keyPressEvent(event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // The window layer ends the dialog itself, when its close button means anything.
+  if (Events()) Events()->CloseRequested();
+  event->ignore();
 }

@@ -35,8 +35,9 @@ class TAccessibleState {
   // Reads, on any thread. An index is a cell's, 0 to Count() - 1.
   HWND Window() const { return hwnd_; }
   bool Alive() const;
-  int Columns() const;
-  int Rows() const;
+  TGridShape Shape() const;
+  int Columns() const { return Shape().columns; }
+  int Rows() const { return Shape().rows; }
   int Count() const;
   bool IsCell(int index) const { return index >= 0 && index < Count(); }
   int FocusCell() const;
@@ -62,15 +63,14 @@ class TAccessibleState {
 
   struct TCell {
     std::wstring name;
-    RECT rect{};  // in the program's client coordinates, which DPI scaling multiplies
+    TRect rect;  // in the program's client coordinates, which DPI scaling multiplies
   };
 
   const HWND hwnd_;
   std::atomic<bool> servedToUia_{false};
   mutable std::mutex mutex_;
   bool alive_ = true;
-  int columns_ = 0;
-  int rows_ = 0;
+  TGridShape shape_;
   int focus_ = 0;
   std::vector<TCell> cells_;
   std::wstring announcement_;

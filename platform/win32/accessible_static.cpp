@@ -13,16 +13,6 @@ namespace {
 constexpr wchar_t kLabelProperty[] = L"Brisol.Label";
 constexpr wchar_t kProcedureProperty[] = L"Brisol.StaticProcedure";
 
-// A static control that shows text, not a picture or a frame.
-bool IsTextStatic(HWND hwnd) {
-  wchar_t name[16] = L"";
-  GetClassNameW(hwnd, name, 16);
-  if (CompareStringOrdinal(name, -1, L"Static", -1, TRUE) != CSTR_EQUAL) return false;
-  const auto kind = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)) & SS_TYPEMASK;
-  return kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT || kind == SS_SIMPLE ||
-         kind == SS_LEFTNOWORDWRAP;
-}
-
 // The control's text as a person reads it (a control that shows its text as it is has no
 // mnemonic marks).
 std::wstring ShownTextOf(HWND hwnd) {
@@ -31,14 +21,6 @@ std::wstring ShownTextOf(HWND hwnd) {
       static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
   const bool mnemonics = !(GetWindowLongPtrW(hwnd, GWL_STYLE) & SS_NOPREFIX);
   return WideText(ShownText(NarrowText(text), mnemonics));
-}
-
-// Where `control` is in `dialog`.
-TRect PlaceIn(HWND dialog, HWND control) {
-  RECT rect{};
-  GetWindowRect(control, &rect);
-  MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
-  return TRect(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 // Static text named by its text as shown, after its label's when it has one.
@@ -80,18 +62,17 @@ LRESULT CALLBACK TextProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-void PresentDialogTexts(HWND dialog) {
-  std::vector<HWND> texts;
+void PresentDialogTexts(HWND dialog, const std::vector<TDialogText>& texts) {
+  // The system makes the controls in template order, each after the last.
+  std::vector<HWND> controls;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (IsTextStatic(child)) texts.push_back(child);
-  std::vector<TRect> places;
-  for (HWND control : texts) places.push_back(PlaceIn(dialog, control));
-  const TDialogTexts model(std::move(places));
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    HWND control = texts[i];
-    if (GetPropW(control, kProcedureProperty)) continue;
-    if (const int label = model.LabelOf(static_cast<int>(i)); label >= 0)
-      SetPropW(control, kLabelProperty, texts[static_cast<std::size_t>(label)]);
+    controls.push_back(child);
+  for (std::size_t i = 0; i < controls.size() && i < texts.size(); ++i) {
+    HWND control = controls[i];
+    if (!texts[i].isText || GetPropW(control, kProcedureProperty)) continue;
+    if (const int label = texts[i].label;
+        label >= 0 && static_cast<std::size_t>(label) < controls.size())
+      SetPropW(control, kLabelProperty, controls[static_cast<std::size_t>(label)]);
     SetPropW(control, kProcedureProperty,
              reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TextProcedure));

@@ -4,7 +4,11 @@
 // control directly to its left on the same line, such as a number beside "You won:", belongs to
 // that label and reads with it: "You won: 2". Icons and frames stay the system's.
 
-#include "platform/win32/win32.h"
+#include <vector>
 
-// Gives `dialog`'s text controls these names, once the controls exist.
-void PresentDialogTexts(HWND dialog);
+#include "platform/win32/win32.h"
+#include "platform/windowing/driver.h"
+
+// Gives `dialog`'s text controls these names, once the controls exist: `texts` says, for each
+// control in template order, whether it is a text and which control labels it.
+void PresentDialogTexts(HWND dialog, const std::vector<TDialogText>& texts);

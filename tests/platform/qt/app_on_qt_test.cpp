@@ -24,6 +24,7 @@
 #include "platform/qt/handles.h"
 #include "platform/qt/icon.h"
 #include "platform/system_metrics.h"
+#include "platform/windowing/resources.h"
 #include "res/resource.h"
 #include "tests/support/config_dir.h"
 #include "tests/support/program_menu.h"
@@ -114,7 +115,7 @@ TEST_F(AppOnQtTest, FrameCarriesTheProgramIconLargeAndSmall) {
   EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
   EXPECT_TRUE(icon.availableSizes().contains(small));
   EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
-            LoadIconImage(app, IDI_APP, QSize(32, 32)));
+            LoadIconImage(TIconSource{ResourcesOf(app), IDI_APP, 32, 32}));
 }
 
 // The board window's set-up makes the computer's first move; by then the frame around it is

@@ -7,6 +7,7 @@
 
 #include "app_fixture.h"
 #include "res/resource.h"
+#include "ui/stats_dialog.h"
 
 namespace {
 
@@ -237,6 +238,33 @@ TEST_F(WindowsApp, AQuitAskedForBeforeTheRunEndsItAtOnce) {
   app_->PostQuitMessage(3);
   QuitIfStillRunning();
   EXPECT_EQ(app_->Run(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// While a result box or the Statistics dialog is up, a click or a key that reaches the board's
+// window (the system delivers posted input to a disabled window all the same) changes nothing;
+// once the run is over, the same click is a move again.
+TEST_F(WindowsApp, WhileABoxOrStatisticsIsUpTheBoardTakesNoClickOrKey) {
+  const std::string opening = PaintedBoard(*board_);
+  ASSERT_EQ(opening[27], 'W');
+  const auto tryTheBoard = [&](HWND modal) {
+    PostMessageW(boardHwnd_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 36));
+    PostMessageW(boardHwnd_, WM_KEYDOWN, VK_SPACE, 1);
+    app_->PumpWaitingMessages();
+    EXPECT_EQ(PaintedBoard(*board_), opening);
+    PostMessageW(modal, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  };
+  WithDialog(tryTheBoard, [&] { return app_->MessageBox(board_, "I Win!", nullptr, MB_OK); });
+  TStatsDialog statistics(board_, IDD_STATISTICS);
+  WithDialog(tryTheBoard, [&] { return statistics.Execute(); });
+  app_->PumpWaitingMessages();
+  EXPECT_EQ(PaintedBoard(*board_), opening);
+  PostMessageW(boardHwnd_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 36));
+  app_->PumpWaitingMessages();
+  EXPECT_EQ(PaintedBoard(*board_)[1], 'B');
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// The command chain's base: an object that handles no command of its own.
 #include "platform/response_table.h"
 
 bool TEventHandler::HandleCommand(unsigned) {
