@@ -35,10 +35,13 @@ class NullDriver final : public TDriver {
   void Show(THandle handle, TShowState state) override {
     Element& element = *ElementOf(handle);
     element.visible = state != TShowState::Hidden;
-    // A shown frame is the active window: the keyboard goes to what takes it inside.
+    // A shown top-level element is the active window: the keyboard goes to what takes it
+    // inside, or to the window itself.
     if (element.visible && state != TShowState::NoActivate &&
-        state != TShowState::MinimizedNoActivate)
-      if (Element* taker = KeyboardTaker(element)) SetFocusTo(taker);
+        state != TShowState::MinimizedNoActivate) {
+      Element* taker = KeyboardTaker(element);
+      SetFocusTo(taker ? taker : &element);
+    }
   }
 
   void Invalidate(THandle handle, const TRect* rect) override {

@@ -77,16 +77,23 @@ int TDialogManager::Next(int from, bool forward, int first, int last,
   return -1;
 }
 
-int TDialogManager::MnemonicTarget(char letter) const {
+bool TDialogManager::Mnemonic(char letter, const std::function<void(unsigned)>& command) const {
   const int count = static_cast<int>(controls_.size());
   for (int i = 0; i < count; ++i) {
     const TControlAttr& attr = controls_[static_cast<std::size_t>(i)].laid.attr;
     if (!attr.visible || !attr.mnemonics || MnemonicOf(attr.text) != letter) continue;
-    if (IsPushButton(i)) return i;
-    // A text takes no focus: its mnemonic goes to the first tab stop after it.
-    if (IsTextKind(attr.kind)) return Next(i, true, 0, count, &TDialogManager::IsTabStop);
+    if (IsPushButton(i)) {
+      Press(i, command);
+      return true;
+    }
+    // A text takes no focus: its mnemonic gives it to the first tab stop after it.
+    if (IsTextKind(attr.kind)) {
+      if (const int next = Next(i, true, 0, count, &TDialogManager::IsTabStop); next >= 0)
+        MoveFocus(next);
+      return true;
+    }
   }
-  return -1;
+  return false;
 }
 
 void TDialogManager::MoveFocus(int index) const {
@@ -145,16 +152,11 @@ bool TDialogManager::Key(const TKeyChord& key, const std::function<void(unsigned
       if (!plain) return false;
       command(IDCANCEL);
       return true;
-    case TKey::Character: {
+    case TKey::Character:
+      // Alt with a letter no control has is left to the system; a letter alone is the
+      // dialog's either way.
       if (key.control) return false;
-      const int target = MnemonicTarget(key.character);
-      if (target < 0) return key.alt ? false : true;
-      if (IsPushButton(target))
-        Press(target, command);
-      else
-        MoveFocus(target);
-      return true;
-    }
+      return Mnemonic(key.character, command) || !key.alt;
     default:
       return false;
   }

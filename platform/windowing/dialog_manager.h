@@ -49,7 +49,9 @@ class TDialogManager {
   int Next(int from, bool forward, int first, int last,
            bool (TDialogManager::*wanted)(int) const) const;
   bool IsTabStop(int index) const;
-  int MnemonicTarget(char letter) const;
+  // Presses the button `letter` marks, or focuses the tab stop after the text it marks; false
+  // when no visible control has it.
+  bool Mnemonic(char letter, const std::function<void(unsigned)>& command) const;
   void MoveFocus(int index) const;
   void Press(int index, const std::function<void(unsigned)>& command) const;
 

@@ -19,7 +19,6 @@
 
 // A picture in a failure message: its size, not its bytes.
 void PrintTo(const NullImage& image, std::ostream* os);
-bool operator==(const TRect& a, const TRect& b);
 void PrintTo(const TRect& rect, std::ostream* os);
 
 // The window's private state, for setting up positions and checking the turn.
