@@ -58,6 +58,16 @@ TEST_F(WindowsApp, TheLevelItemsAreCheckedByTheirEnablersWhenThePopupOpens) {
   SendMessageW(frame_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(game), MAKELPARAM(0, FALSE));
   EXPECT_FALSE(checked(CM_INTERMEDIATE));
   EXPECT_TRUE(checked(CM_EXPERT));
+  // The levels are one choice: radio items, drawn with the radio mark; New is a plain item.
+  const auto radio = [&](UINT id) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    GetMenuItemInfoW(game, id, FALSE, &info);
+    return (info.fType & MFT_RADIOCHECK) != 0;
+  };
+  for (UINT id : {CM_BEGINNER, CM_INTERMEDIATE, CM_EXPERT}) EXPECT_TRUE(radio(id)) << id;
+  EXPECT_FALSE(radio(CM_NEWGAME));
   std::ifstream in(Ini());
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Settings]\nLevel=2\n");
 }
