@@ -7,7 +7,9 @@
 #include "platform/module.h"
 #include "platform/profile.h"
 #include "res/resource.h"
+#include "ui/app.h"
 #include "ui/project_rc_version.h"
+#include "ui/results_store.h"
 #include "ui/version_line.h"
 
 namespace {
@@ -102,10 +104,10 @@ std::string ExecutableVersionLine() {
 
 int AnswerCommandLine(const CommandLine& line) {
   // A message box's caption, as every box of the program has.
-  const std::string caption = "Brisol";
+  const std::string caption = kApplicationName;
   switch (line.action) {
     case CommandLine::Action::Help:
-      return Answer(caption, UsageText(ProfileFilePath("BRISOL.INI")));
+      return Answer(caption, UsageText(ProfileFilePath(kProfileFileName)));
     case CommandLine::Action::Version: {
       const std::string version = ExecutableVersionLine();
       if (version.empty()) {
