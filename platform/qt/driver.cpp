@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <memory>
 
-#include "platform/qt/accelerators.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/element.h"
@@ -26,7 +25,6 @@
 #include "platform/qt/palette_image.h"
 #include "platform/qt/toolkit.h"
 #include "platform/qt/window_flags.h"
-#include "platform/qt/window_text.h"
 
 struct TDriverBitmap {
   QPixmap pixmap;
@@ -147,25 +145,17 @@ class QtDriver final : public TDriver {
 
   void Show(THandle element, TShowState state) override {
     QWidget* widget = WidgetOf(element);
-    switch (state) {
-      case TShowState::Hidden:
-        widget->hide();
-        break;
-      case TShowState::Minimized:
-      case TShowState::MinimizedNoActivate:
-        widget->showMinimized();
-        break;
-      case TShowState::Maximized:
-        widget->showMaximized();
-        break;
-      case TShowState::NoActivate:
-        widget->setAttribute(Qt::WA_ShowWithoutActivating);
-        widget->show();
-        break;
-      case TShowState::Normal:
-        widget->showNormal();
-        break;
-    }
+    if (state == TShowState::NoActivate) widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (state == TShowState::Hidden)
+      widget->hide();
+    else if (state == TShowState::Minimized || state == TShowState::MinimizedNoActivate)
+      widget->showMinimized();
+    else if (state == TShowState::Maximized)
+      widget->showMaximized();
+    else if (state == TShowState::NoActivate)
+      widget->show();
+    else
+      widget->showNormal();
   }
 
   void Invalidate(THandle element, const TRect* rect) override {
@@ -249,7 +239,6 @@ class QtDriver final : public TDriver {
                                       }});
       ReturnKeysWhenMenuBarCloses(*bar, *frame);
     }
-    InstallAccelerators(*frame, parts.accelerators, command);
     return true;
   }
 
@@ -273,32 +262,16 @@ class QtDriver final : public TDriver {
   bool RunModalLoop() override { return ::RunModalLoop(); }
   void EndModalLoop() override { ::EndModalLoop(); }
 
-  // The desktop's 3-D colours as Qt names them: the face of a raised control is Button and its
-  // text ButtonText; Dark is the shadow on its lower and right edges and Light the highlight on
-  // its upper and left ones; Shadow, the darkest shade (black by default), stands for the
-  // window frame colour.
+  // The desktop's 3-D colours as Qt names them, in the order of TSystemColour: the face of a
+  // raised control is Button and its text ButtonText; Dark is the shadow on its lower and right
+  // edges and Light the highlight on its upper and left ones; Shadow, the darkest shade (black
+  // by default), stands for the window frame colour; Window is the background.
   DibColour SystemColour(TSystemColour colour) override {
-    QPalette::ColorRole role = QPalette::Window;
-    switch (colour) {
-      case TSystemColour::Face:
-        role = QPalette::Button;
-        break;
-      case TSystemColour::Text:
-        role = QPalette::ButtonText;
-        break;
-      case TSystemColour::Shadow:
-        role = QPalette::Dark;
-        break;
-      case TSystemColour::Highlight:
-        role = QPalette::Light;
-        break;
-      case TSystemColour::Frame:
-        role = QPalette::Shadow;
-        break;
-      case TSystemColour::Background:
-        break;
-    }
-    const QColor shade = QApplication::palette().color(QPalette::Active, role);
+    static constexpr QPalette::ColorRole kRoles[] = {QPalette::Button, QPalette::ButtonText,
+                                                     QPalette::Dark,   QPalette::Light,
+                                                     QPalette::Shadow, QPalette::Window};
+    const QColor shade =
+        QApplication::palette().color(QPalette::Active, kRoles[static_cast<int>(colour)]);
     return DibColour{static_cast<std::uint8_t>(shade.red()),
                      static_cast<std::uint8_t>(shade.green()),
                      static_cast<std::uint8_t>(shade.blue())};

@@ -10,68 +10,10 @@
 
 #include "platform/qt/accessible_factory.h"
 #include "platform/qt/handles.h"
-
-namespace {
-
-TKey KeyOf(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-      return TKey::Left;
-    case Qt::Key_Right:
-      return TKey::Right;
-    case Qt::Key_Up:
-      return TKey::Up;
-    case Qt::Key_Down:
-      return TKey::Down;
-    case Qt::Key_Home:
-      return TKey::Home;
-    case Qt::Key_End:
-      return TKey::End;
-    case Qt::Key_PageUp:
-      return TKey::PageUp;
-    case Qt::Key_PageDown:
-      return TKey::PageDown;
-    case Qt::Key_Space:
-      return TKey::Space;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return TKey::Return;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return TKey::Tab;
-    case Qt::Key_Escape:
-      return TKey::Escape;
-    case Qt::Key_Backspace:
-      return TKey::Backspace;
-    case Qt::Key_Insert:
-      return TKey::Insert;
-    case Qt::Key_Delete:
-      return TKey::Delete;
-    default:
-      break;
-  }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-    return static_cast<TKey>(static_cast<int>(TKey::F1) + (key - Qt::Key_F1));
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-    return TKey::Character;
-  return TKey::Other;
-}
-
-}  // namespace
+#include "platform/qt/keys.h"
 
 ElementLink* LinkOf(QObject* object) {
   return dynamic_cast<ElementLink*>(object);
-}
-
-TKeyChord KeyChordOf(const QKeyEvent& event) {
-  TKeyChord chord;
-  chord.key = KeyOf(event.key());
-  if (chord.key == TKey::Character) chord.character = static_cast<char>(event.key());
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  chord.shift = modifiers.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
-  chord.control = modifiers.testFlag(Qt::ControlModifier);
-  chord.alt = modifiers.testFlag(Qt::AltModifier);
-  return chord;
 }
 
 bool OfferKey(QWidget& widget, QKeyEvent& event) {
@@ -122,6 +64,10 @@ void ElementWidget::mousePressEvent(QMouseEvent* event) {
   const QPointF position = event->position();
   Events()->MouseDown(TPoint{static_cast<int>(std::floor(position.x())),
                              static_cast<int>(std::floor(position.y()))});
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* event) {
+  if (!OfferKey(*this, *event)) QMainWindow::keyPressEvent(event);
 }
 
 void FrameWidget::closeEvent(QCloseEvent* event) {

@@ -27,8 +27,6 @@ class ElementLink {
 // The link of an element of the program's, or null for any other widget.
 ElementLink* LinkOf(QObject* object);
 
-// The chord of a key event.
-TKeyChord KeyChordOf(const QKeyEvent& event);
 // Offers a key pressed on `widget` (an element, or a control of one) to its element's events;
 // true when they took it.
 bool OfferKey(QWidget& widget, QKeyEvent& event);
@@ -47,14 +45,16 @@ class ElementWidget : public QWidget, public ElementLink {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-// The element of a frame. Closing it asks the window layer, which ends the run when it is the
-// main window.
+// The element of a frame: the keys nothing inside it took go to the window layer (its
+// accelerators), and closing it asks the window layer, which ends the run when it is the main
+// window.
 class FrameWidget : public QMainWindow, public ElementLink {
  public:
   FrameWidget(TElementEvents& events, QWidget* parent, Qt::WindowFlags flags)
       : QMainWindow(parent, flags), ElementLink(&events) {}
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 };
 

@@ -40,8 +40,6 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWn
       if (const std::optional<TMenuItemState> state = MenuItemState(*this, id))
         Driver().SetMenuItemState(GetHandle(), id, *state);
   };
-  // Keys the client did not take open the window layer's menu bar, where there is one.
-  Element().keys = [this](const TKeyChord& key) { return menuBar_ && menuBar_->FrameKey(key); };
   // The menu bar's elements went with the frame's.
   Element().gone = [this] { menuBar_.reset(); };
 }
@@ -138,6 +136,18 @@ int TFrameWindow::SetupFrameParts() {
       parts.accelerators =
           AcceleratorsOf(ParseAcceleratorTable(*bytes).value_or(std::vector<AcceleratorEntry>{}));
   }
+  // A key nobody inside the frame took opens the window layer's menu bar, where there is one,
+  // or is one of the frame's accelerators (where the system has none of its own, or they did
+  // not take it before it came here).
+  Element().keys = [this, accelerators = parts.accelerators](const TKeyChord& key) {
+    if (menuBar_ && menuBar_->FrameKey(key)) return true;
+    for (const TAccelerator& accelerator : accelerators)
+      if (accelerator.chord == key) {
+        RouteCommand(accelerator.id);
+        return true;
+      }
+    return false;
+  };
   if (Driver().SetFrameParts(GetHandle(), parts) || !parts.menu) return 0;
   menuBar_ = std::make_unique<TMenuBar>(*this, *parts.menu, GetSystemMetrics(SM_CYMENU));
   return menuBar_->Height();

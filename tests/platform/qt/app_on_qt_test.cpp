@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -137,8 +138,10 @@ TEST_F(AppOnQtTest, FrameHasItsMenuIconAndAcceleratorsBeforeTheFirstMove) {
       for (QAction* entry : frame->menuBar()->actions())
         seen.entries.push_back(entry->text().toStdString());
       seen.icon = frame->windowIcon().availableSizes().contains(QSize(32, 32));
-      for (QShortcut* shortcut : frame->findChildren<QShortcut*>())
-        seen.accelerator |= shortcut->key() == QKeySequence(Qt::Key_F3);
+      // F3 is one of the frame's accelerators, which the window layer takes.
+      QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+      QCoreApplication::sendEvent(frame, &f3);
+      seen.accelerator = f3.isAccepted();
       QWidget* boardWidget = WidgetOf(frameWindow.GetClientWindow()->GetHandle());
       seen.boardInFrame = boardWidget && boardWidget->parentWidget() == frame;
     }
