@@ -113,3 +113,47 @@ TEST_F(RunTest, MissingBitmapShowsOneMessageEndsTheRunAndPaintsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A client that notes the commands that reach it.
+class TCommandRecorder : public TWindow {
+ public:
+  TCommandRecorder() : TWindow(nullptr) {}
+  bool HandleCommand(unsigned id) override {
+    commands.push_back(id);
+    return true;
+  }
+  std::vector<unsigned> commands;
+};
+
+// The null driver has no accelerator tables of its own: a key of the frame's table that nothing
+// inside the frame takes is its command, from the window layer.
+TEST_F(ScriptedBoxTest, AnAcceleratorsKeyIsItsCommandOnADriverWithoutTables) {
+  TApplication app("Brisol");
+  auto* client = new TCommandRecorder;
+  TFrameWindow* frame = BoardFrame(app, client);
+  frame->Attr.AccelTable = IDM_MAIN;
+  ASSERT_TRUE(frame->Create());
+  frame->Show(SW_SHOWNORMAL);
+  null_display::Key(TKeyChord{TKey::F3});
+  null_display::Key(TKeyChord{TKey::Delete, 0, true});
+  null_display::Key(TKeyChord{TKey::Delete});  // no entry for the bare key
+  EXPECT_EQ(client->commands, (std::vector<unsigned>{CM_EDITFINDNEXT, CM_EDITCUT}));
+}
+
+// A frame forgets its client when the client goes: nothing more is routed to it, and the
+// frame's cursor stays on the frame.
+TEST_F(ScriptedBoxTest, AFrameForgetsItsClientWhenItGoes) {
+  TApplication app("Brisol");
+  auto* client = new TCommandRecorder;
+  TFrameWindow* frame = BoardFrame(app, client);
+  ASSERT_TRUE(frame->Create());
+  delete client;
+  EXPECT_EQ(frame->GetClientWindow(), nullptr);
+  EXPECT_FALSE(frame->RouteCommand(CM_NEWGAME));
+  EXPECT_TRUE(frame->SetCursor(nullptr, IDC_WAIT));
+  EXPECT_EQ(null_display::Cursor(frame->GetHandle()), TCursor::Wait);
+}
+
+}  // namespace
