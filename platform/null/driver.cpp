@@ -168,10 +168,8 @@ class NullDriver final : public TDriver {
 
   TBitmapHandle UploadBitmap(const DibImage& image) override {
     auto* bitmap = new TDriverBitmap{NullImage(image.width, image.height)};
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-      const std::uint8_t index = image.pixels[i];
-      bitmap->image.pixels[i] = index < image.palette.size() ? RgbOf(image.palette[index]) : 0;
-    }
+    const std::vector<std::uint32_t> pixels = ArgbPixels(image);
+    for (std::size_t i = 0; i < pixels.size(); ++i) bitmap->image.pixels[i] = pixels[i] & 0xFFFFFF;
     return bitmap;
   }
 

@@ -26,18 +26,6 @@ const QPixmap& BoxPicture(TBoxIcon icon) {
   return found->second;
 }
 
-Qt::Alignment QtAlignment(TAlign align) {
-  switch (align) {
-    case TAlign::Centre:
-      return Qt::AlignHCenter;
-    case TAlign::Right:
-      return Qt::AlignRight;
-    case TAlign::Left:
-      break;
-  }
-  return Qt::AlignLeft;
-}
-
 }  // namespace
 
 StaticControl::StaticControl(QWidget* parent, const TControlAttr& attr)
@@ -71,7 +59,9 @@ void StaticControl::paintEvent(QPaintEvent*) {
   switch (kind_) {
     case TControlKind::Text: {
       // Windows statics wrap at word boundaries and start at the top; tabs expand.
-      int flags = static_cast<int>(QtAlignment(align_)) | Qt::AlignTop | Qt::TextWordWrap |
+      static constexpr Qt::AlignmentFlag kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter,
+                                                     Qt::AlignRight};
+      int flags = kAlign[static_cast<int>(align_)] | Qt::AlignTop | Qt::TextWordWrap |
                   Qt::TextExpandTabs;
       if (mnemonics_) flags |= Qt::TextShowMnemonic;
       style()->drawItemText(&painter, rect(), flags, palette(), isEnabled(), text_,

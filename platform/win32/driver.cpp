@@ -1,6 +1,9 @@
 // The Win32 driver: the window layer's entry points on the Win32 API itself.
 #include "platform/windowing/driver.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/win32/accessibility.h"
 #include "platform/win32/dialog_manager.h"
 #include "platform/win32/dpi.h"
@@ -37,15 +40,8 @@ TDriverBitmap* MakeBitmap(const DibImage& image) {
   auto* made = new TDriverBitmap;
   made->bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!made->bitmap || !bits) return made;
-  auto* pixel = static_cast<std::uint8_t*>(bits);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i, pixel += 4) {
-    const std::uint8_t index = image.pixels[i];
-    const DibColour colour = index < image.palette.size() ? image.palette[index] : DibColour{};
-    pixel[0] = colour.blue;
-    pixel[1] = colour.green;
-    pixel[2] = colour.red;
-    pixel[3] = 0;
-  }
+  const std::vector<std::uint32_t> pixels = ArgbPixels(image);
+  std::copy(pixels.begin(), pixels.end(), static_cast<std::uint32_t*>(bits));
   made->dc = CreateCompatibleDC(nullptr);
   if (made->dc) made->previous = SelectObject(made->dc, made->bitmap);
   return made;
