@@ -2,8 +2,11 @@
 // Private profile access: integer entries of one section of an INI file, read and written the
 // way the program's settings and totals need them.
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/profile_lock.h"
 
@@ -28,6 +31,45 @@ enum class ProfileWrite {
   kNotWritten,  // the system refused to write it (a full disk, a folder the user may not write)
 };
 
+// A change of one entry of a profile file: set to a value, or raised by an amount from what the
+// file holds then (a missing entry, or one that reads as missing, counting as 0), kept within
+// the range of int.
+struct ProfileChange {
+  enum class Kind { kSet, kAdd };
+  std::string section;
+  std::string key;
+  Kind kind = Kind::kSet;
+  std::int64_t amount = 0;
+};
+
+// What became of a write of several changes.
+struct ProfileWriteResult {
+  ProfileWrite outcome = ProfileWrite::kWritten;
+  // Which of the changes the file holds, each true when the write was made; after a write that
+  // failed part way (a disk failing while the file was written in place) as read back.
+  std::vector<bool> landed;
+};
+
+// Makes `changes`, in order, to the profile file at `path` (ProfileFilePath) in one replace,
+// under its lock (waiting at most `wait`), with every rule TProfile::WriteInt keeps. Changes an
+// earlier copy kept aside (KeepProfileChanges) are made first, in the order they were kept, in
+// the same replace, and are then removed: each exactly once, also when a copy is killed in the
+// middle (a note beside the file says which were added and what the file then holds, and the
+// next write under the lock finishes or forgets the step). A change whose names no file can hold
+// is left out, as made.
+ProfileWriteResult WriteProfileChanges(const std::string& path,
+                                       const std::vector<ProfileChange>& changes,
+                                       std::chrono::milliseconds wait = kProfileLockWait);
+
+// Keeps `changes` aside beside the profile file at `path`, in a small file of their own
+// (".NAME.kept-..."), without taking the lock, for a later write (of any copy) to make: for
+// changes the file cannot take now, when the program ends. Two copies keeping at once never
+// meet. True when they are kept (or there are none); false when no file can be made there.
+bool KeepProfileChanges(const std::string& path, const std::vector<ProfileChange>& changes);
+
+// Whether changes are kept aside for the profile file at `path`, waiting for a write.
+bool HasKeptProfileChanges(const std::string& path);
+
 class TProfile {
  public:
   // The section `section` of the profile file `fileName`. A bare file name means that file in
@@ -35,16 +77,19 @@ class TProfile {
   TProfile(const char* section, const char* fileName);
 
   // The entry's integer value, or defaultValue when the file, the section, the entry or a
-  // well-formed value is missing, or the file cannot be read.
+  // well-formed value is missing, or the file cannot be read; with the changes kept aside for
+  // the file (KeepProfileChanges) made to it, as the next write will make them.
   int GetInt(const char* key, int defaultValue);
 
   // Sets the entry to the base-10 text of value, creating the file, its directory, the section
   // and the entry as needed and leaving every other byte of the file as it was, in the file's
-  // own encoding (bytes, UTF-8 with a byte-order mark, UTF-16 with one) and line ends; a new
-  // file is plain text with the system's line ends (LF, on Windows CR LF). The file is
-  // replaced whole or not at all (see ReplaceWholeFile for a folder the user may not write).
+  // own encoding (bytes, UTF-8 with a byte-order mark, UTF-16 with one or without) and line
+  // ends; a new file is plain text with the system's line ends (LF, on Windows CR LF). The file
+  // is replaced whole or not at all (see ReplaceWholeFile for a folder the user may not write).
   // A file that exists but cannot be read (or is too large, or no regular file, or UTF-16 that
-  // would not come back byte for byte), or that the user may not write, is never replaced. A
+  // would not come back byte for byte, or in an encoding that cannot be written back, or one
+  // the change would make read as another), or that the user may not write, is never replaced.
+  // The changes kept aside for the file are made in the same replace (WriteProfileChanges). A
   // symbolic link is followed: the file it names is replaced and the link stays; a link to
   // nowhere makes the write create the file it names, when that file's directory exists. The
   // write is one step for every process that locks the file (see Lock), and is never made

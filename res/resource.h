@@ -20,18 +20,40 @@
 #define IDS_ILLEGALMOVE 106
 #define IDS_HOWTOPLAY 108
 // What a screen reader says of the board: its name, a cell's position and what it holds, the
-// moves, a new game and a press on a taken cell.
+// moves, a new game, a press on a taken cell and the level. Every announcement fits a braille
+// line of 40 cells, so a move names its cells by their short place, "4 5".
 #define IDS_CELLPOSITION 200  // "column %1, row %2", counted from 1
 #define IDS_CELLNAME 201      // "%1: %2", the position and the content
 #define IDS_CELLEMPTY 202
 #define IDS_CELLPERSON 203
 #define IDS_CELLCOMPUTER 204
-#define IDS_PERSONMOVED 205    // "You: %1.", the position
+#define IDS_PERSONMOVED 205    // "You: %1.", the short place
 #define IDS_COMPUTERMOVED 206  // "Computer: %1."
 #define IDS_BOARDNAME 207      // what the board is called
 #define IDS_NEWGAMESTARTED 208
 #define IDS_YOURMOVE 209
-#define IDS_CELLTAKEN 217  // "Taken: %1.", the position
+#define IDS_TAKENBYPERSON 217    // "Taken by you: %1.", the short place
+#define IDS_TAKENBYCOMPUTER 221  // "Taken by the computer: %1."
+#define IDS_SHORTPLACE 222       // "%1 %2": column and row, counted from 1
+#define IDS_LEVELBEGINNER 223    // the level, said when chosen and describing the frame
+#define IDS_LEVELINTERMEDIATE 224
+#define IDS_LEVELEXPERT 225
+
+// The board read out on demand by its keys: a row or a column of the focus cell ("Row 5:
+// crosses 3 6; rings 4 5 7"), the whole board, and the lines of four with their fifth cell empty.
+#define IDS_ROWREADING 240     // "Row %1: %2", the row and what is on it
+#define IDS_COLUMNREADING 241  // "Column %1: %2"
+#define IDS_LINEEMPTY 242      // a row or a column without pieces
+#define IDS_ONECROSS 243       // "cross %1", the place of one cross
+#define IDS_CROSSES 244        // "crosses %1", the places of several
+#define IDS_ONERING 245
+#define IDS_RINGS 246
+#define IDS_TWOSIDES 247      // "%1; %2", the crosses and the rings
+#define IDS_BOARDREADING 248  // "Board: %1."
+#define IDS_BOARDEMPTY 249
+#define IDS_OPENCROSSES 250  // "Crosses %1; empty %2.", four places and the empty ones
+#define IDS_OPENRINGS 251
+#define IDS_NOOPENLINES 252
 
 // Why the level and the results cannot be kept: "%1" the file, "%2" one of the causes below.
 #define IDS_CANNOTSAVE 210
@@ -41,6 +63,10 @@
 #define IDS_SAVEREADONLY 214
 #define IDS_SAVETOOLARGE 215
 #define IDS_SAVENOTWRITTEN 216
+#define IDS_SAVEBUSY 218
+// At the end of a run whose level or results could not be saved: "%1" the file, "%2" the cause.
+#define IDS_RESULTSKEPT 219  // kept beside the file, for the next run to add
+#define IDS_RESULTSLOST 220  // not even that
 
 // Commands of the menu.
 #define CM_NEWGAME 1

@@ -10,6 +10,7 @@
 #include "platform/module.h"
 #include "res/resource.h"
 #include "ui/board_geometry.h"
+#include "ui/board_reading.h"
 #include "ui/results_store.h"
 #include "ui/spoken_board.h"
 #include "ui/stats_dialog.h"
@@ -41,6 +42,19 @@ int DepthLimit(int level) {
   }
 }
 
+// How the level reads; a level the file holds that is none of the three is played, and so
+// read, as the default level.
+unsigned LevelTextId(int level) {
+  switch (level) {
+    case 0:
+      return IDS_LEVELBEGINNER;
+    case 2:
+      return IDS_LEVELEXPERT;
+    default:
+      return IDS_LEVELINTERMEDIATE;
+  }
+}
+
 // The three cell pictures, made with the desktop's 3-D colours as they are now.
 struct CellBitmaps {
   std::unique_ptr<TBitmap> empty;
@@ -61,6 +75,33 @@ std::optional<CellBitmaps> LoadCellBitmaps(const TModule& module) {
   computer->MapUIColors(allColours);
   return CellBitmaps{std::make_unique<TBitmap>(*empty), std::make_unique<TBitmap>(*person),
                      std::make_unique<TBitmap>(*computer)};
+}
+
+// The text `textId` says about the store's trouble: "%1" the file, "%2" the cause.
+std::string StoreTroubleText(const TApplication& application, unsigned textId,
+                             const StoreTrouble& trouble) {
+  const unsigned causeId = [&trouble] {
+    switch (trouble.cause) {
+      case StoreTrouble::Cause::kNoPlace:
+        return IDS_SAVENOPLACE;
+      case StoreTrouble::Cause::kNoLock:
+        return IDS_SAVENOLOCK;
+      case StoreTrouble::Cause::kUnreadable:
+        return IDS_SAVEUNREADABLE;
+      case StoreTrouble::Cause::kReadOnly:
+        return IDS_SAVEREADONLY;
+      case StoreTrouble::Cause::kTooLarge:
+        return IDS_SAVETOOLARGE;
+      case StoreTrouble::Cause::kBusy:
+        return IDS_SAVEBUSY;
+      case StoreTrouble::Cause::kNotWritten:
+        break;
+    }
+    return IDS_SAVENOTWRITTEN;
+  }();
+  return FillIn(
+      application.LoadString(textId),
+      {trouble.path.empty() ? kProfileFileName : trouble.path, application.LoadString(causeId)});
 }
 
 }  // namespace
@@ -101,12 +142,14 @@ TBrisolWindow::TBrisolWindow(TWindow* parent, const char* title, TModule* module
 
 TBrisolWindow::~TBrisolWindow() {
   Destroy(0);
-  // What could not be written during the run is written now, the window being gone.
-  WritePending(kExitLockWait);
+  // What could not be written during the run is written now, the window being gone; what still
+  // cannot be is kept beside the file for the next run.
+  if (!WritePending(kExitLockWait)) TellResultsKeptAside(KeepPendingAside());
 }
 
 void TBrisolWindow::SetupWindow() {
   TWindow::SetupWindow();
+  Describe(*this, Text(LevelTextId(Level)));
   NewGame();
 }
 
@@ -162,15 +205,44 @@ std::string TBrisolWindow::GridCellText(int column, int row) const {
 }
 
 // A press from the keyboard or a screen reader is a click on the cell. Its player cannot see
-// that a cell is taken, so the screen reader says so where a click is silently ignored.
+// that a cell is taken, so the screen reader says so, and whose piece is there, where a click is
+// silently ignored.
 void TBrisolWindow::GridCellPressed(int column, int row) {
   if (column < 0 || row < 0 || column >= kBoardCells || row >= kBoardCells) return;
   const int cell = column * kBoardCells + row;
-  if (!Busy && Cells[static_cast<std::size_t>(cell)] != kBlank) {
-    Announce(*this, SpokenMove(GetModule(), IDS_CELLTAKEN, cell));
+  const char piece = Cells[static_cast<std::size_t>(cell)];
+  if (!Busy && piece != kBlank) {
+    Announce(*this, SpokenMove(GetModule(),
+                               piece == kPerson ? IDS_TAKENBYPERSON : IDS_TAKENBYCOMPUTER, cell));
     return;
   }
   PersonMove(cell);
+}
+
+// The board at a keystroke, for a player who cannot see it.
+bool TBrisolWindow::GridLetter(char letter, int column, int row) {
+  std::string reading;
+  switch (letter) {
+    case 'L':
+      reading = LastNews;
+      break;
+    case 'R':
+      reading = RowReading(GetModule(), Cells, row);
+      break;
+    case 'C':
+      reading = ColumnReading(GetModule(), Cells, column);
+      break;
+    case 'B':
+      reading = BoardReading(GetModule(), Cells);
+      break;
+    case 'T':
+      reading = OpenLinesReading(GetModule(), Cells);
+      break;
+    default:
+      return false;
+  }
+  if (!reading.empty()) Announce(*this, reading);
+  return true;
 }
 
 void TBrisolWindow::PersonMove(int cell) {
@@ -224,7 +296,14 @@ void TBrisolWindow::NoteMove(unsigned textId, int cell) {
 void TBrisolWindow::SpeakNews() {
   if (UnspokenNews.empty()) return;
   Announce(*this, UnspokenNews);
+  LastNews = std::move(UnspokenNews);
   UnspokenNews.clear();
+}
+
+void TBrisolWindow::TellLevel() {
+  const std::string text = Text(LevelTextId(Level));
+  Announce(*this, text);
+  Describe(*this, text);
 }
 
 void TBrisolWindow::NewGame() {
@@ -302,31 +381,21 @@ void TBrisolWindow::TellStoreTrouble() {
   StoreTroubleTold = true;
   TApplication* application = GetApplication();
   if (!application) return;
-  const unsigned causeId = [&trouble] {
-    switch (trouble.cause) {
-      case StoreTrouble::Cause::kNoPlace:
-        return IDS_SAVENOPLACE;
-      case StoreTrouble::Cause::kNoLock:
-        return IDS_SAVENOLOCK;
-      case StoreTrouble::Cause::kUnreadable:
-        return IDS_SAVEUNREADABLE;
-      case StoreTrouble::Cause::kReadOnly:
-        return IDS_SAVEREADONLY;
-      case StoreTrouble::Cause::kTooLarge:
-        return IDS_SAVETOOLARGE;
-      case StoreTrouble::Cause::kNotWritten:
-        break;
-    }
-    return IDS_SAVENOTWRITTEN;
-  }();
-  const std::string text = FillIn(
-      application->LoadString(IDS_CANNOTSAVE),
-      {trouble.path.empty() ? kProfileFileName : trouble.path, application->LoadString(causeId)});
+  const std::string text = StoreTroubleText(*application, IDS_CANNOTSAVE, trouble);
   // The frame owns the box, as it owns the result's box that follows.
   TWindow* mainWindow = application->GetMainWindow();
   SpeakNews();
   application->MessageBox(mainWindow ? mainWindow : this, text.c_str(), nullptr,
                           MB_OK | MB_ICONEXCLAMATION);
+}
+
+void TBrisolWindow::TellResultsKeptAside(bool kept) {
+  TApplication* application = GetApplication();
+  if (!application) return;
+  const std::string text = StoreTroubleText(*application, kept ? IDS_RESULTSKEPT : IDS_RESULTSLOST,
+                                            CurrentStoreTrouble());
+  // The window is gone: the box stands alone.
+  application->MessageBox(nullptr, text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void TBrisolWindow::InvalidateCell(int cell) {
@@ -344,18 +413,21 @@ void TBrisolWindow::ShowWaitCursor(bool wait) {
 void TBrisolWindow::CmBeginner() {
   Level = 0;
   SaveLevel(0);
+  TellLevel();
   TellStoreTrouble();
 }
 
 void TBrisolWindow::CmIntermediate() {
   Level = 1;
   SaveLevel(1);
+  TellLevel();
   TellStoreTrouble();
 }
 
 void TBrisolWindow::CmExpert() {
   Level = 2;
   SaveLevel(2);
+  TellLevel();
   TellStoreTrouble();
 }
 

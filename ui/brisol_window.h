@@ -4,7 +4,10 @@
 // the next game. It also owns the level and the counters of this run's results. It is a grid of
 // cells, named "Board", to the keyboard and to screen readers, which can press a cell as a click
 // does; each move and each new game (with the computer's opening move, or "Your move.") is
-// announced to them, and so is a press on a taken cell, which a click ignores without a word.
+// announced to them, and so are a press on a taken cell (whose piece is there), which a click
+// ignores without a word, and the level when it is chosen, which also describes the frame. Letter
+// keys read the board out on demand (ui/board_reading.h): L the last move again, R and C the
+// focus cell's row and column, B the whole board, T the open lines of four.
 
 #include <memory>
 #include <string>
@@ -37,6 +40,7 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   TRect GridCellRect(int column, int row) const override;
   std::string GridCellText(int column, int row) const override;
   void GridCellPressed(int column, int row) override;
+  bool GridLetter(char letter, int column, int row) override;
 
   bool HandleCommand(unsigned id) override;
   bool HandleCommandEnable(TCommandEnabler& ce) override;
@@ -60,6 +64,8 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   void NoteNews(unsigned textId);
   void NoteMove(unsigned textId, int cell);
   void SpeakNews();
+  // Announces the level and describes the frame by it.
+  void TellLevel();
   std::string Text(unsigned textId) const;
   void ComputerMove();
   // Records a result in the file and in `counter`, shows string `textId` as a box of `type`,
@@ -68,6 +74,9 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   // Tells the person, once while it lasts, that the level and results cannot be saved, where
   // and why; the game goes on. A write that succeeds later ends it.
   void TellStoreTrouble();
+  // At the end, once: the level and results the file could not take are kept beside it, or
+  // (`kept` false) lost.
+  void TellResultsKeptAside(bool kept);
   // Shows string `textId` in a box of `type` owned by this window and returns the answer.
   // Without an application object nobody can be asked, and the answer is No.
   int ShowMessage(unsigned textId, unsigned type);
@@ -92,8 +101,9 @@ class TBrisolWindow : public TWindow, public TCellGrid {
   int PieceCount = 0;
   bool GameOver = true;
   int Level = 1;
-  // The moves and the new game not yet announced.
+  // The moves and the new game not yet announced, and the last told, which L says again.
   std::string UnspokenNews;
+  std::string LastNews;
   // Whether the person has been told that the store cannot write.
   bool StoreTroubleTold = false;
 };

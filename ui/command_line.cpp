@@ -1,9 +1,9 @@
 #include "ui/command_line.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "platform/core/terminal_text.h"
 #include "platform/module.h"
 #include "platform/profile.h"
 #include "res/resource.h"
@@ -71,24 +71,6 @@ int Answer(const std::string& caption, const std::string& text) {
 
 }  // namespace
 
-std::string QuotedArgument(const std::string& argument) {
-  std::string quoted = "'";
-  for (const char c : argument) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\'' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      quoted += c;
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      quoted += escaped;
-    }
-  }
-  return quoted + "'";
-}
-
 std::string ExecutableVersionLine() {
   const TModule module(EmbeddedResourceImage(), RunningExecutablePath());
   // The About box's version line puts its template's "Version" between the name and the number.
@@ -118,10 +100,10 @@ int AnswerCommandLine(const CommandLine& line) {
       return Answer(caption, version + "\n");
     }
     case CommandLine::Action::Refuse:
-      ShowCommandLineAnswer(
-          caption,
-          "brisol: unknown argument " + QuotedArgument(line.refused) + " (see brisol --help)\n",
-          true);
+      ShowCommandLineAnswer(caption,
+                            "brisol: unknown argument " + QuotedForTerminal(line.refused, '\'') +
+                                " (see brisol --help)\n",
+                            true);
       return 2;
     case CommandLine::Action::Play:
       break;

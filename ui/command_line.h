@@ -31,11 +31,6 @@ std::string UsageText(const std::string& profilePath,
 // cannot be read.
 std::string ExecutableVersionLine();
 
-// `argument` in single quotes as a terminal can show it: printable ASCII as it stands, a quote
-// or backslash after a backslash, every other byte (control characters, escape sequences, any
-// byte past ASCII) as \xHH.
-std::string QuotedArgument(const std::string& argument);
-
 // Answers a command line that does not play where the system's programs answer
 // (ShowCommandLineAnswer): the usage, the version line or the refusal, and returns the exit
 // status (0; 1 when the version cannot be read or the answer cannot be written; 2 for a refused

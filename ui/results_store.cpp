@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/profile.h"
 
@@ -15,15 +18,20 @@ constexpr int kNoResults = 0;
 
 constexpr std::array<const char*, 3> kResultKeys = {kYouWon, kDrawn, kIWon};
 
-// What this process has changed but not yet written: a level, a clearing of the totals (before
-// the results added after it), and results to add to whatever the file holds.
+// What this process has done to one total but not yet written: cleared it (the total is then
+// what was added since), and results to add.
+struct PendingTotal {
+  bool cleared = false;
+  std::int64_t added = 0;
+  bool Empty() const { return !cleared && added == 0; }
+};
+
+// What this process has changed but not yet written: a level, and the three totals.
 struct Pending {
   std::optional<int> level;
-  bool clear = false;
-  std::array<std::int64_t, 3> added{};
+  std::array<PendingTotal, 3> totals{};
   bool Empty() const {
-    return !level && !clear &&
-           std::all_of(added.begin(), added.end(), [](auto n) { return n == 0; });
+    return !level && std::all_of(totals.begin(), totals.end(), [](auto t) { return t.Empty(); });
   }
 };
 
@@ -36,35 +44,86 @@ std::size_t KeyIndex(const char* key) {
   return kResultKeys.size();
 }
 
-// Records how a write ended; false when it was not written.
-bool Note(ProfileWrite result, const std::string& path) {
+std::string ProfilePath() {
+  return ProfileFilePath(kProfileFileName);
+}
+
+// Records how a write ended.
+void Note(ProfileWrite result, const std::string& path) {
   using Cause = StoreTrouble::Cause;
   switch (result) {
     case ProfileWrite::kWritten:
       trouble = {};
-      return true;
+      return;
     case ProfileWrite::kBusy:
-      return false;
+      trouble = {false, path, Cause::kBusy};
+      return;
     case ProfileWrite::kNoLock:
       trouble = {true, path, Cause::kNoLock};
-      return false;
+      return;
     case ProfileWrite::kUnreadable:
       trouble = {true, path, Cause::kUnreadable};
-      return false;
+      return;
     case ProfileWrite::kReadOnly:
       trouble = {true, path, Cause::kReadOnly};
-      return false;
+      return;
     case ProfileWrite::kTooLarge:
       trouble = {true, path, Cause::kTooLarge};
-      return false;
+      return;
     case ProfileWrite::kNoFolder:
       trouble = {true, path, Cause::kNoPlace};
-      return false;
+      return;
     case ProfileWrite::kNotWritten:
       break;
   }
   trouble = {true, path, Cause::kNotWritten};
-  return false;
+}
+
+// The pending changes as changes of the file, each with the part of `pending` it stands for.
+struct PendingChange {
+  ProfileChange change;
+  std::optional<std::size_t> total;  // which total; none for the level
+};
+
+std::vector<PendingChange> PendingChanges() {
+  std::vector<PendingChange> changes;
+  for (std::size_t i = 0; i < kResultKeys.size(); ++i) {
+    const PendingTotal& total = pending.totals[i];
+    if (total.Empty()) continue;
+    // A cleared total is set to what was added since, with no other copy's result in between.
+    const auto kind = total.cleared ? ProfileChange::Kind::kSet : ProfileChange::Kind::kAdd;
+    changes.push_back({{kStatisticsSection, kResultKeys[i], kind, total.added}, i});
+  }
+  if (pending.level)
+    changes.push_back(
+        {{kSettingsSection, kLevelKey, ProfileChange::Kind::kSet, *pending.level}, {}});
+  return changes;
+}
+
+std::vector<ProfileChange> FileChanges(const std::vector<PendingChange>& changes) {
+  std::vector<ProfileChange> file;
+  for (const PendingChange& change : changes) file.push_back(change.change);
+  return file;
+}
+
+void Forget(const PendingChange& change) {
+  if (change.total) {
+    pending.totals[*change.total] = {};
+  } else {
+    pending.level.reset();
+  }
+}
+
+// The process may end without the board window's end: the toolkit ends it when the display
+// goes away. What is pending then is written or kept aside all the same.
+void KeepPendingAtExit() {
+  if (pending.Empty() || WritePending(kStoreLockWait)) return;
+  if (!KeepPendingAside()) std::fputs("brisol: this run's results could not be saved\n", stderr);
+}
+
+void KeepPendingAtExitOnce() {
+  static const bool registered = std::atexit(KeepPendingAtExit) == 0;
+  (void)registered;
 }
 
 int Clamped(std::int64_t total) {
@@ -75,70 +134,60 @@ int Clamped(std::int64_t total) {
 }  // namespace
 
 bool WritePending(std::chrono::milliseconds wait) {
-  if (pending.Empty()) return true;
-  TProfile statistics(kStatisticsSection, kProfileFileName);
-  TProfile settings(kSettingsSection, kProfileFileName);
-  // Another copy of the game must not write between a read and its write.
-  const ProfileLock lock = statistics.Lock(wait);
-  if (!lock.Held()) {
-    if (lock.Busy()) return false;
-    return Note(statistics.Path().empty() || lock.NoFolder() ? ProfileWrite::kNoFolder
-                                                             : ProfileWrite::kNoLock,
-                statistics.Path());
-  }
-  // Each part is forgotten once it is in the file, so a part that fails is tried again whole
-  // and nothing is written twice.
-  if (pending.clear) {
-    for (const char* key : kResultKeys)
-      if (!Note(statistics.WriteInt(key, 0), statistics.Path())) return false;
-    pending.clear = false;
-  }
-  for (std::size_t i = 0; i < kResultKeys.size(); ++i) {
-    if (pending.added[i] == 0) continue;
-    const int total = statistics.GetInt(kResultKeys[i], kNoResults);
-    // A total at the top of the range stays there rather than wrapping round to a negative count.
-    if (!Note(statistics.WriteInt(kResultKeys[i], Clamped(std::int64_t{total} + pending.added[i])),
-              statistics.Path()))
-      return false;
-    pending.added[i] = 0;
-  }
-  if (pending.level) {
-    if (!Note(settings.WriteInt(kLevelKey, *pending.level), settings.Path())) return false;
-    pending.level.reset();
-  }
-  return true;
+  const std::string path = ProfilePath();
+  if (pending.Empty() && !HasKeptProfileChanges(path)) return true;
+  const std::vector<PendingChange> changes = PendingChanges();
+  const ProfileWriteResult result = WriteProfileChanges(path, FileChanges(changes), wait);
+  // What the file holds now, after a write that failed part way too, is written no more.
+  for (std::size_t i = 0; i < changes.size(); ++i)
+    if (result.landed[i]) Forget(changes[i]);
+  Note(result.outcome, path);
+  return pending.Empty();
+}
+
+bool KeepPendingAside() {
+  const std::vector<ProfileChange> changes = FileChanges(PendingChanges());
+  pending = {};
+  return KeepProfileChanges(ProfilePath(), changes);
 }
 
 int LoadLevel() {
+  KeepPendingAtExitOnce();
+  WritePending(kStoreLockWait);
   if (pending.level) return *pending.level;
   return TProfile(kSettingsSection, kProfileFileName).GetInt(kLevelKey, kDefaultLevel);
 }
 
 void SaveLevel(int level) {
+  KeepPendingAtExitOnce();
   pending.level = level;
   WritePending(kStoreLockWait);
 }
 
 void AddResult(const char* key) {
+  KeepPendingAtExitOnce();
   const std::size_t index = KeyIndex(key);
-  if (index < kResultKeys.size()) ++pending.added[index];
+  if (index < kResultKeys.size()) ++pending.totals[index].added;
   WritePending(kStoreLockWait);
 }
 
 int ReadResult(const char* key) {
   WritePending(kStoreLockWait);
   const std::size_t index = KeyIndex(key);
-  const int stored = pending.clear
+  if (index >= kResultKeys.size())
+    return TProfile(kStatisticsSection, kProfileFileName).GetInt(key, kNoResults);
+  const PendingTotal& total = pending.totals[index];
+  const int stored = total.cleared
                          ? kNoResults
                          : TProfile(kStatisticsSection, kProfileFileName).GetInt(key, kNoResults);
-  return index < kResultKeys.size() ? Clamped(std::int64_t{stored} + pending.added[index]) : stored;
+  return Clamped(std::int64_t{stored} + total.added);
 }
 
 void ClearResults() {
+  KeepPendingAtExitOnce();
   // The three totals are cleared together, with no other copy's result in between; results
   // this run has not yet written are cleared with them.
-  pending.clear = true;
-  pending.added = {};
+  for (PendingTotal& total : pending.totals) total = {true, 0};
   WritePending(kStoreLockWait);
 }
 

@@ -5,8 +5,10 @@
 // A change that cannot be written at once (another copy keeps the file's lock, the file or its
 // folder refuses the write) is kept in this process and written, added to what the file then
 // holds, at the next store operation, by WritePending, and at the latest when the program ends
-// (the board window's end). Meanwhile the reads here count it, so the person sees nothing lost.
-// No operation here waits for the lock longer than kStoreLockWait.
+// (the board window's end). What even then cannot be written is kept aside beside the file
+// (KeepPendingAside), where the next copy that can write the file adds it. Meanwhile the reads
+// here count both, so the person sees nothing lost. No operation here waits for the lock longer
+// than kStoreLockWait.
 
 #include <chrono>
 #include <string>
@@ -40,15 +42,23 @@ int ReadResult(const char* key);
 // Writes 0 to the three totals, in the order YouWon, Drawn, IWon.
 void ClearResults();
 
-// Writes what is kept unwritten, waiting at most `wait` for the lock. True when nothing is left.
+// Writes what is kept unwritten, and what earlier copies kept aside, waiting at most `wait` for
+// the lock. True when nothing of this run is left.
 bool WritePending(std::chrono::milliseconds wait);
 
+// At the program's end, for what WritePending could not write: keeps it aside beside the file,
+// for the next copy that can write it, and forgets it here. True when it is kept (or there was
+// nothing); false when it could not be kept either, and is lost. Also done, without a word,
+// when the process ends without the board window's end (the display went away).
+bool KeepPendingAside();
+
 // Why the last write could not be done, for the person: the file and the cause. `cannotWrite`
-// is false while the writes succeed, and also while they only wait for another copy.
+// is false while the writes succeed, and also while they only wait for another copy (the cause
+// is then kBusy).
 struct StoreTrouble {
   bool cannotWrite = false;
   std::string path;
-  enum class Cause { kNoPlace, kNoLock, kUnreadable, kReadOnly, kTooLarge, kNotWritten };
+  enum class Cause { kNoPlace, kNoLock, kUnreadable, kReadOnly, kTooLarge, kNotWritten, kBusy };
   Cause cause = Cause::kNotWritten;
 };
 StoreTrouble CurrentStoreTrouble();

@@ -6,12 +6,8 @@
 
 namespace {
 
-std::string Text(const TModule* module, unsigned id) {
-  return module ? module->LoadString(id) : std::string();
-}
-
-std::string SpokenPosition(const TModule* module, int cell) {
-  return FillIn(Text(module, IDS_CELLPOSITION),
+std::string SpokenPosition(const TModule* module, unsigned patternId, int cell) {
+  return FillIn(ModuleText(module, patternId),
                 {std::to_string(cell / kBoardCells + 1), std::to_string(cell % kBoardCells + 1)});
 }
 
@@ -34,14 +30,23 @@ std::string FillIn(const std::string& pattern, const std::vector<std::string>& a
   return text;
 }
 
+std::string ModuleText(const TModule* module, unsigned id) {
+  return module ? module->LoadString(id) : std::string();
+}
+
 std::string SpokenCell(const TModule* module, const Board& board, int cell) {
   const char piece = board[static_cast<std::size_t>(cell)];
   const unsigned content = piece == 'B'   ? IDS_CELLPERSON
                            : piece == 'W' ? IDS_CELLCOMPUTER
                                           : IDS_CELLEMPTY;
-  return FillIn(Text(module, IDS_CELLNAME), {SpokenPosition(module, cell), Text(module, content)});
+  return FillIn(ModuleText(module, IDS_CELLNAME),
+                {SpokenPosition(module, IDS_CELLPOSITION, cell), ModuleText(module, content)});
+}
+
+std::string SpokenPlace(const TModule* module, int cell) {
+  return SpokenPosition(module, IDS_SHORTPLACE, cell);
 }
 
 std::string SpokenMove(const TModule* module, unsigned textId, int cell) {
-  return FillIn(Text(module, textId), {SpokenPosition(module, cell)});
+  return FillIn(ModuleText(module, textId), {SpokenPlace(module, cell)});
 }

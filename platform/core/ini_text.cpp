@@ -8,7 +8,8 @@
 
 // How a profile file reads:
 // - The text is a sequence of lines, each ending in LF, CR LF or a CR alone (old editors); a
-//   space or tab is a blank that is trimmed from the ends of names and values.
+//   space or tab is a blank that is trimmed from the ends of names and values, and so is a
+//   byte-order mark (U+FEFF in UTF-8), which files joined together carry in their middle.
 // - A line whose first non-blank character is '[' opens a section. Its name is what stands
 //   between the '[' and the first ']' (or the end of the line), without blanks at its ends;
 //   anything after the ']' is ignored.
@@ -19,7 +20,9 @@
 //   section of a name counts, and within it the first entry of a key.
 // - A value reads as an integer only when it is an optional '-' followed by one or more decimal
 //   digits, nothing else, and fits a 32-bit signed integer. Anything else ("12abc", "0x10",
-//   "+3", " ", "99999999999") reads as missing, so the caller gets its default.
+//   "+3", " ", "99999999999") reads as missing, so the caller gets its default. When such a
+//   value is set, the old line is kept as a comment (";" and the line) above the new one: the
+//   person wrote it, and may have meant something by it.
 
 namespace {
 
@@ -27,10 +30,22 @@ constexpr bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
+  for (;;) {
+    if (!s.empty() && IsBlank(s.front())) {
+      s.remove_prefix(1);
+    } else if (s.starts_with(kByteOrderMark)) {
+      s.remove_prefix(kByteOrderMark.size());
+    } else if (!s.empty() && IsBlank(s.back())) {
+      s.remove_suffix(1);
+    } else if (s.ends_with(kByteOrderMark)) {
+      s.remove_suffix(kByteOrderMark.size());
+    } else {
+      return s;
+    }
+  }
 }
 
 std::optional<int> ParseDecimal(std::string_view s) {
@@ -56,8 +71,9 @@ std::optional<int> ParseDecimal(std::string_view s) {
 // Where an entry is, or where it would go, in a profile text.
 struct EntryPlace {
   bool sectionFound = false;
-  // The old value's bytes, when the entry exists.
+  // The entry's line and the old value's bytes, when the entry exists.
   bool entryFound = false;
+  std::size_t lineBegin = 0;
   std::size_t valueBegin = 0;
   std::size_t valueEnd = 0;
   // Where a new entry line of the section goes, and whether the line before it lacks its end
@@ -93,13 +109,13 @@ EntryPlace FindEntry(std::string_view text, std::string_view section, std::strin
         place.insertAt = next;
         place.insertAfterUnterminatedLine = newline == std::string_view::npos;
         if (SameAsciiName(TrimBlanks(line.substr(0, equals)), key)) {
-          std::size_t valueBegin = begin + equals + 1;
-          std::size_t valueEnd = end;
-          while (valueBegin < valueEnd && IsBlank(text[valueBegin])) ++valueBegin;
-          while (valueEnd > valueBegin && IsBlank(text[valueEnd - 1])) --valueEnd;
+          const std::string_view raw = line.substr(equals + 1);
+          const std::string_view value = TrimBlanks(raw);
           place.entryFound = true;
-          place.valueBegin = valueBegin;
-          place.valueEnd = valueEnd;
+          place.lineBegin = begin;
+          place.valueBegin =
+              begin + equals + 1 + static_cast<std::size_t>(value.data() - raw.data());
+          place.valueEnd = place.valueBegin + value.size();
           return place;
         }
       }
@@ -142,11 +158,17 @@ std::string SetProfileInt(std::string_view text, std::string_view section, std::
   if (!IsPlainProfileName(section) || !IsPlainProfileName(key)) return result;
   const std::string digits = std::to_string(value);
   const EntryPlace place = FindEntry(text, section, key);
+  const std::string_view eol = LineEnding(text, newFileLineEnding);
   if (place.entryFound) {
-    result.replace(place.valueBegin, place.valueEnd - place.valueBegin, digits);
+    const std::string_view old = text.substr(place.valueBegin, place.valueEnd - place.valueBegin);
+    result.replace(place.valueBegin, old.size(), digits);
+    if (!old.empty() && !ParseDecimal(old)) {
+      const std::size_t lineEnd = text.find_first_of("\r\n", place.lineBegin);
+      const std::string_view line = text.substr(place.lineBegin, lineEnd - place.lineBegin);
+      result.insert(place.lineBegin, "; " + std::string(line) + std::string(eol));
+    }
     return result;
   }
-  const std::string_view eol = LineEnding(text, newFileLineEnding);
   std::string entry;
   entry.append(key).append("=").append(digits);
   if (place.sectionFound) {

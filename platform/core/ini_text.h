@@ -16,9 +16,11 @@ std::optional<int> FindProfileInt(std::string_view text, std::string_view sectio
                                   std::string_view key);
 
 // `text` with the entry `key` of the first section called `section` set to the base-10 text of
-// `value`. Only the old value's characters change; a missing entry becomes a new line after the
-// section's last entry, a missing section a new section at the end, both in the file's own line
-// ending style (that of its first line; `newFileLineEnding` for a text without one). Every other
-// byte stays as it was. Names that are not plain leave `text` as it is.
+// `value`. Only the old value's characters change, and an old value that reads as missing (but
+// is not blank) is kept as a comment line above the entry ("; " and the old line); a missing
+// entry becomes a new line after the section's last entry, a missing section a new section at
+// the end, all in the file's own line ending style (that of its first line; `newFileLineEnding`
+// for a text without one). Every other byte stays as it was. Names that are not plain leave
+// `text` as it is.
 std::string SetProfileInt(std::string_view text, std::string_view section, std::string_view key,
                           int value, std::string_view newFileLineEnding = "\n");

@@ -1,7 +1,9 @@
 #pragma once
-// The system's locks for a profile, which each backend takes its own way.
+// The system's lock objects a profile's lock is made of: the companion lock file and the lock of
+// the folder it lies in. The protocol over them is written once (core/profile_lock.cpp); each
+// system opens, tries and closes them its own way (posix/profile_lock.cpp,
+// windows/profile_lock.cpp).
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -13,21 +15,31 @@ inline std::string LockPathBeside(const std::string& path, const char* separator
   return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".lock";
 }
 
-// What a taken lock holds: the open lock file and the folder's lock object, -1 for either one
-// that could not be had.
-struct HeldLockFiles {
-  std::intptr_t file = -1;
-  std::intptr_t folder = -1;
+// An open lock object of the system (a descriptor, a handle); kNoLockObject for none.
+using LockObject = std::intptr_t;
+inline constexpr LockObject kNoLockObject = -1;
+
+// What one try for a lock found.
+enum class LockTry {
+  kTaken,        // the lock is this caller's now
+  kBusy,         // another holds it
+  kUnsupported,  // it cannot be had at all (a file system that keeps no such locks)
 };
 
-enum class LockOutcome { kHeld, kBusy, kNoFolder, kUnavailable };
+// The lock file at `lockPath`, opened (and created, mode 0600, when missing), or only opened for
+// reading when it may not be written. kNoLockObject when it cannot be opened, or is no regular
+// file (a directory, a link, a FIFO in its place).
+LockObject OpenLockFile(const std::string& lockPath);
+// Tries once for the exclusive lock of the open lock file, without waiting.
+LockTry TryLockFile(LockObject file);
+// Closes the lock file, which drops its lock when `taken` says it was taken.
+void CloseLockFile(LockObject file, bool taken);
 
-// Makes the folder of the lock file at `lockPath`, opens the file and takes its exclusive lock,
-// then the lock of the folder, waiting at most `wait` for both together. kHeld when at least
-// one of the two is held (`held` then says which), kBusy when a holder kept one past the wait,
-// kNoFolder when the folder cannot be made, kUnavailable when neither lock can be had.
-LockOutcome TakeLockFiles(const std::string& lockPath, std::chrono::milliseconds wait,
-                          HeldLockFiles& held);
-
-// Drops what TakeLockFiles took.
-void DropLockFiles(const HeldLockFiles& held);
+// The lock of the folder the lock file at `lockPath` lies in, which nothing in the folder can
+// stand in for: the folder itself on POSIX, a named mutex of the lock file's path on Windows.
+// kNoLockObject when it cannot be opened.
+LockObject OpenFolderLock(const std::string& lockPath);
+// Tries once for the folder's exclusive lock, without waiting.
+LockTry TryLockFolder(LockObject folder);
+// Lets go of the folder's lock when `taken` says it was taken, and closes it.
+void CloseFolderLock(LockObject folder, bool taken);

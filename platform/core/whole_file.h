@@ -2,9 +2,11 @@
 // Reading a small file whole and replacing it whole, which each backend does on its own file
 // system. Paths are UTF-8.
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class FileReadStatus {
   kRead,      // the file's bytes are in `text`
@@ -33,7 +35,25 @@ bool CreateParentFolder(const std::string& path);
 //
 // When no new file can be made beside it (a folder the user may not write, holding a file the
 // user may write), the file is written in place instead, as the system's own profile functions
-// do: its bytes are overwritten from the start and its length set, then flushed. That keeps the
-// write, but a crash or a full disk in the middle can leave the file torn, and a reader at that
-// moment can see it half written.
+// do: the file's new length is reserved on the disk first, so a full disk fails the write before
+// any byte changes; then the bytes from the first one that differs are overwritten, the length
+// set and the file flushed. A crash or a failing disk in the middle can still leave the file
+// torn, and a reader at that moment can see it half written.
 bool ReplaceWholeFile(const std::string& path, std::string_view contents);
+
+enum class NewFile { kMade, kExists, kFailed };
+
+// Makes the file `path`, which must not exist yet, holding `contents`, flushed to the disk.
+// kExists when something stands at `path` already; on any other failure (kFailed) what was made
+// is removed again. A reader may see the file before all of it is written.
+NewFile CreateNewFile(const std::string& path, std::string_view contents);
+
+// Removes the file `path` (not a folder). True when it is gone, also when it was never there.
+bool RemoveFile(const std::string& path);
+
+// True when the file `path` was last written at least `age` ago.
+bool IsOlderThan(const std::string& path, std::chrono::seconds age);
+
+// The paths of the regular files whose paths start with `pathPrefix` and that lie in the folder
+// it names up to its last separator, sorted; a link is no regular file here.
+std::vector<std::string> FilesStartingWith(const std::string& pathPrefix);

@@ -121,14 +121,29 @@ void RemoveStaleTemporaries(const std::string& directory, const std::string& bas
   closedir(dir);
 }
 
-// Overwrites the regular file at `target` with `contents` from its start and sets its length;
-// whole_file.h says what that costs.
+// Overwrites the regular file at `target` with `contents`, from the first byte that differs, and
+// sets its length; whole_file.h says what that costs. The new length is reserved first, so a
+// full disk refuses the write before any byte of the file changes.
 bool WriteInPlace(const std::string& target, std::string_view contents) {
-  Descriptor file(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+  Descriptor file(open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
   if (file.Get() < 0) return false;
   struct stat info {};
   if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  const bool written = WriteAll(file.Get(), contents) &&
+  const auto oldSize = static_cast<std::size_t>(info.st_size);
+  if (contents.size() > oldSize &&
+      posix_fallocate(file.Get(), 0, static_cast<off_t>(contents.size())) != 0) {
+    return false;
+  }
+  // The bytes that stay as they are need not be written again, and so cannot be torn.
+  std::size_t same = 0;
+  std::string old(std::min(oldSize, contents.size()), '\0');
+  const ssize_t got = pread(file.Get(), old.data(), old.size(), 0);
+  if (got > 0) {
+    const auto length = static_cast<std::size_t>(got);
+    while (same < length && old[same] == contents[same]) ++same;
+  }
+  const bool written = lseek(file.Get(), static_cast<off_t>(same), SEEK_SET) >= 0 &&
+                       WriteAll(file.Get(), contents.substr(same)) &&
                        ftruncate(file.Get(), static_cast<off_t>(contents.size())) == 0 &&
                        fsync(file.Get()) == 0;
   return file.Close() && written;
@@ -232,4 +247,45 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
   }
   SyncDirectory(directory);
   return true;
+}
+
+NewFile CreateNewFile(const std::string& path, std::string_view contents) {
+  Descriptor file(
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600));
+  if (file.Get() < 0) return errno == EEXIST ? NewFile::kExists : NewFile::kFailed;
+  const bool written = WriteAll(file.Get(), contents) && fsync(file.Get()) == 0;
+  if (!file.Close() || !written) {
+    unlink(path.c_str());
+    return NewFile::kFailed;
+  }
+  SyncDirectory(DirectoryOf(path));
+  return NewFile::kMade;
+}
+
+bool RemoveFile(const std::string& path) {
+  return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool IsOlderThan(const std::string& path, std::chrono::seconds age) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && info.st_mtime + age.count() <= std::time(nullptr);
+}
+
+std::vector<std::string> FilesStartingWith(const std::string& pathPrefix) {
+  std::vector<std::string> files;
+  const std::size_t slash = pathPrefix.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string() : pathPrefix.substr(0, slash + 1);
+  const std::string_view namePrefix = std::string_view(pathPrefix).substr(folder.size());
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return files;
+  while (const dirent* entry = readdir(dir)) {
+    if (!std::string_view(entry->d_name).starts_with(namePrefix)) continue;
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode)) files.push_back(folder + entry->d_name);
+  }
+  closedir(dir);
+  std::sort(files.begin(), files.end());
+  return files;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What assistive tools are told of the program's elements on Qt (AT-SPI through Qt's
-// accessibility): the focus cell of a grid, a cell's new name, and announcements.
+// accessibility): the focus cell of a grid, a cell's new name, announcements and a window's
+// description.
 
 #include <QAccessibleInterface>
 #include <QPointer>

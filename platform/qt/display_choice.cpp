@@ -1,20 +1,31 @@
 #include "platform/qt/display_choice.h"
 
+#include "platform/core/terminal_text.h"
+
 namespace {
 
 const char kStart[] = "brisol: no display could be opened: ";
 const char kNoPlugin[] = "Qt's Wayland platform plugin is not installed (package qt6-wayland)";
 
+// A value of the environment, as a terminal can show it.
 std::string Quoted(const std::string& value) {
-  return "\"" + value + "\"";
+  return QuotedForTerminal(value, '"');
 }
 
 // Why the X display named by DISPLAY cannot be used.
 std::string XProblem(const DisplayFacts& facts) {
   if (facts.x.empty()) return "DISPLAY is not set";
+  if (facts.xMissingScreen >= 0)
+    return "the X server at DISPLAY=" + Quoted(facts.x) + " has no screen " +
+           std::to_string(facts.xMissingScreen);
+  if (facts.xTimedOut)
+    return "no answer came from the X server at DISPLAY=" + Quoted(facts.x) + " in " +
+           std::to_string(kXAnswerWaitSeconds) + " seconds (can its authority file, " +
+           (facts.xAuthority.empty() ? "~/.Xauthority" : "XAUTHORITY=" + Quoted(facts.xAuthority)) +
+           ", be read?)";
   if (!facts.xRefusal.empty())
     return "the X server at DISPLAY=" + Quoted(facts.x) + " refused the connection (" +
-           facts.xRefusal + ")";
+           EscapedForTerminal(facts.xRefusal) + ")";
   return "no X server answers at DISPLAY=" + Quoted(facts.x);
 }
 
@@ -29,6 +40,9 @@ DisplayChoice Problem(const std::string& why) {
 }  // namespace
 
 DisplayChoice ChooseDisplay(const DisplayFacts& facts) {
+  if (!facts.requestedInstalled)
+    return Problem("QT_QPA_PLATFORM=" + Quoted(facts.platformVariable) +
+                   " names no platform plugin of Qt's that is installed");
   const bool wayland = facts.requested.rfind("wayland", 0) == 0;
   if (!facts.requested.empty() && facts.requested != "xcb" && !wayland) return {};
 

@@ -20,7 +20,19 @@ struct DisplayFacts {
   std::string xRefusal;         // an X server answered at DISPLAY but refused, and why
   bool waylandAnswers = false;  // a compositor listens at WAYLAND_DISPLAY
   bool waylandPlugin = false;   // the toolkit's Wayland platform plugin is installed
+  // QT_QPA_PLATFORM as it stands, and whether one of the platforms it names is installed
+  // (`requested` is then the first that is).
+  std::string platformVariable;
+  bool requestedInstalled = true;
+  int xMissingScreen = -1;  // the X server at DISPLAY answered, but has no screen of this number
+  bool xTimedOut = false;   // no answer came from DISPLAY in kXAnswerWait
+  std::string xAuthority;   // XAUTHORITY, which names the file the server's authority is read from
 };
+
+// How long the program waits for the X server to answer (its authority file read, the
+// connection made) before it says that none answers: a file that never ends (XAUTHORITY naming
+// /dev/zero) or a server that never answers would hang the start.
+inline constexpr int kXAnswerWaitSeconds = 5;
 
 struct DisplayChoice {
   // The platform to set before the toolkit starts ("xcb" or "wayland"), or empty to leave the

@@ -13,7 +13,9 @@
 #include <memory>
 
 #include "platform/qt/accessibility.h"
+#include "platform/qt/accessible_factory.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/display_loss.h"
 #include "platform/qt/element.h"
 #include "platform/qt/fixed_frame.h"
 #include "platform/qt/fonts.h"
@@ -92,11 +94,18 @@ QWidget* MakeDialog(const TElementAttr& attr, TElementEvents& events) {
   // A modal dialog blocks its owner's window; without an owner, every window. Never a sheet
   // (which Wayland compositors and some window managers show without a caption).
   if (attr.modal) dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  if (attr.kind == TElementAttr::Kind::Alert)
+    MarkAsProgramBox(*dialog, QString::fromStdString(attr.name));
   return dialog;
 }
 
 class QtDriver final : public TDriver {
  public:
+  // Reached among the exit handlers only when the toolkit was never stopped: the toolkit itself
+  // ended the process (its display went away) with windows still up. The application object is
+  // then left to the system, which takes the process's memory back; taking it down here would
+  // touch the display that is gone and crash.
+  ~QtDriver() { (void)toolkit_.release(); }
   bool StartToolkit() override {
     const bool start = !QApplication::instance();
     if (start) {
@@ -104,6 +113,7 @@ class QtDriver final : public TDriver {
       // The desktop entry's name, which Wayland takes as the app id; on X the entry names the
       // WM_CLASS that the name above gives ("brisol") as its StartupWMClass.
       QGuiApplication::setDesktopFileName(QStringLiteral("org.brisol.Brisol"));
+      SayWhenTheDisplayGoes();
     }
     // The run ends when the main window closes, not when the last window of any kind does.
     QGuiApplication::setQuitOnLastWindowClosed(false);

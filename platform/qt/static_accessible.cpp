@@ -1,12 +1,13 @@
 // The static controls of dialogs as assistive tools see them. A text is a label carrying its
 // text as shown (mnemonic marks and line breaks left out). A text with another text directly
 // to its left on the same line belongs to that one: a number beside "You won:" is related to it
-// as labelled and label. An icon is an image named as the window layer names it, an etched line
-// a separator. A dialog's description is what its texts say, in reading order, each label with
-// what it labels ("This session. You won: 2. Drawn: 0. ..."): a screen reader reads it when the
-// dialog opens, where it would read only the texts of three words or more that label nothing.
-// Which text labels which, the names and the reading are the window layer's, worked out once
-// from the dialog's template; a box is read as an alert.
+// as labelled and label. An icon is an image and an etched line a separator, neither named:
+// they picture nothing a reader needs to hear. A dialog whose texts label one another is
+// described by what they say, in reading order, each label with what it labels ("This session.
+// You won: 2. Drawn: 0. ..."): a screen reader reads it when the dialog opens, where it would
+// read only the texts of three words or more that label nothing. Which text labels which, and
+// the description, are the window layer's, worked out once from the dialog's template; a
+// message box is the box's own (box_accessible.cpp).
 #include <QAccessibleWidget>
 
 #include "platform/qt/accessible_factory.h"
@@ -29,16 +30,8 @@ class StaticAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text type) const override {
     if (type != QAccessible::Name) return QAccessibleWidget::text(type);
     const StaticControl& control = Control();
-    switch (control.Kind()) {
-      case TControlKind::Text:
-        return QString::fromStdString(
-            ShownText(control.Text().toStdString(), control.HasMnemonics()));
-      case TControlKind::Icon:
-      case TControlKind::BoxIcon:
-        return control.Name();
-      default:
-        return {};
-    }
+    if (control.Kind() != TControlKind::Text) return {};
+    return QString::fromStdString(ShownText(control.Text().toStdString(), control.HasMnemonics()));
   }
 
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
@@ -77,9 +70,7 @@ class StaticAccessible : public QAccessibleWidget {
 class DialogAccessible : public QAccessibleWidget {
  public:
   explicit DialogAccessible(DialogWindow* dialog)
-      : QAccessibleWidget(dialog, dialog->Kind() == TElementAttr::Kind::Alert
-                                      ? QAccessible::AlertMessage
-                                      : QAccessible::Dialog) {}
+      : QAccessibleWidget(dialog, QAccessible::Dialog) {}
 
   QString text(QAccessible::Text type) const override {
     if (type == QAccessible::Description) {
@@ -94,8 +85,8 @@ class DialogAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* DialogAccessibleFor(QObject* object) {
   auto* dialog = dynamic_cast<DialogWindow*>(object);
-  return dialog && dialog->Kind() != TElementAttr::Kind::Popup ? new DialogAccessible(dialog)
-                                                               : nullptr;
+  return dialog && dialog->Kind() == TElementAttr::Kind::Dialog ? new DialogAccessible(dialog)
+                                                                : nullptr;
 }
 
 QAccessibleInterface* StaticAccessibleFor(QObject* object) {

@@ -33,7 +33,6 @@ StaticControl::StaticControl(QWidget* parent, const TControlAttr& attr)
       kind_(attr.kind),
       align_(attr.align),
       mnemonics_(attr.mnemonics && attr.kind == TControlKind::Text),
-      name_(QString::fromStdString(attr.name)),
       label_(attr.label),
       labels_(attr.labels),
       text_(QString::fromStdString(attr.text)) {
@@ -61,8 +60,8 @@ void StaticControl::paintEvent(QPaintEvent*) {
       // Windows statics wrap at word boundaries and start at the top; tabs expand.
       static constexpr Qt::AlignmentFlag kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter,
                                                      Qt::AlignRight};
-      int flags = kAlign[static_cast<int>(align_)] | Qt::AlignTop | Qt::TextWordWrap |
-                  Qt::TextExpandTabs;
+      int flags =
+          kAlign[static_cast<int>(align_)] | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
       if (mnemonics_) flags |= Qt::TextShowMnemonic;
       style()->drawItemText(&painter, rect(), flags, palette(), isEnabled(), text_,
                             QPalette::WindowText);

@@ -18,8 +18,6 @@ class StaticControl : public QWidget {
   TControlKind Kind() const { return kind_; }
   TAlign Alignment() const { return align_; }
   bool HasMnemonics() const { return mnemonics_; }
-  // The name of a control without a text of its own.
-  const QString& Name() const { return name_; }
   // The controls (by their place among the parent's) that label this one and that it labels.
   int Label() const { return label_; }
   int Labels() const { return labels_; }
@@ -36,7 +34,6 @@ class StaticControl : public QWidget {
   TControlKind kind_;
   TAlign align_;
   bool mnemonics_;
-  QString name_;
   int label_;
   int labels_;
   QString text_;

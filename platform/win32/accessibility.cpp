@@ -2,11 +2,22 @@
 
 #include <oleacc.h>
 
+#include <map>
+#include <string>
+
+#include "platform/win32/accessible_dialog.h"
 #include "platform/win32/accessible_grid_msaa.h"
 #include "platform/win32/accessible_state.h"
 #include "platform/win32/uia_grid_provider.h"
 
 namespace {
+
+// What the program describes its top-level windows as (the frame by its level), by window;
+// read and written on the windows' thread, as WM_GETOBJECT comes there.
+std::map<HWND, std::wstring>& Descriptions() {
+  static std::map<HWND, std::wstring> descriptions;
+  return descriptions;
+}
 
 // The object a WM_GETOBJECT asks for. MSAA sends the id zero-extended from 32 bits (under
 // Wine, and from 32-bit clients), UI Automation sign-extended: the low 32 bits are the id.
@@ -19,6 +30,14 @@ LRESULT AnswerObject(HWND hwnd, WPARAM wParam, LPARAM lParam, bool& answered) {
   const LONG object = RequestedObject(lParam);
   if (object != OBJID_CLIENT && object != kAnnouncerObjectId && object != kUiaRootObjectId)
     return 0;
+  if (object == OBJID_CLIENT && Descriptions().count(hwnd) && !AccessibleGridOf(hwnd)) {
+    IAccessible* described = NewDescribedObject(hwnd, [hwnd] { return Descriptions()[hwnd]; });
+    if (!described) return 0;
+    answered = true;
+    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, described);
+    described->Release();
+    return result;
+  }
   const std::shared_ptr<TAccessibleState> state = TAccessibleState::Of(hwnd);
   if (!state) return 0;
   // A tool that comes asking reads the grid as it is now.
@@ -55,7 +74,34 @@ void CarryOut(HWND hwnd, bool press, int index) {
     state->SetFocusCell(grid->FocusIndex());
 }
 
+// The id the system's message box gives the control that shows its text.
+constexpr int kBoxTextId = 0xFFFF;
+
+LRESULT CALLBACK AlertBoxText(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) {
+    const auto box = reinterpret_cast<HWND>(wParam);
+    // Once for each box, however often it is activated.
+    static HWND alerted = nullptr;
+    wchar_t name[8] = L"";
+    GetClassNameW(box, name, 8);
+    HWND text = GetDlgItem(box, kBoxTextId);
+    if (box != alerted && text &&
+        CompareStringOrdinal(name, -1, L"#32770", -1, FALSE) == CSTR_EQUAL) {
+      alerted = box;
+      NotifyWinEvent(EVENT_SYSTEM_ALERT, text, OBJID_CLIENT, CHILDID_SELF);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
+
+TBoxAlert::TBoxAlert()
+    : hook_(SetWindowsHookExW(WH_CBT, AlertBoxText, nullptr, GetCurrentThreadId())) {}
+
+TBoxAlert::~TBoxAlert() {
+  if (hook_) UnhookWindowsHookEx(hook_);
+}
 
 bool AccessibilityMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_GETOBJECT) {
@@ -69,8 +115,10 @@ bool AccessibilityMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     return true;
   }
   // UI Automation lets go of what it holds for a window that served it when told so.
-  if (message == WM_NCDESTROY && TAccessibleState::Forget(hwnd))
-    UiaReturnRawElementProvider(hwnd, 0, 0, nullptr);
+  if (message == WM_NCDESTROY) {
+    Descriptions().erase(hwnd);
+    if (TAccessibleState::Forget(hwnd)) UiaReturnRawElementProvider(hwnd, 0, 0, nullptr);
+  }
   return false;
 }
 
@@ -95,6 +143,12 @@ void TellAccessibility(HWND hwnd, TAccessibleEvent event, int index, const std::
       NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, kAnnouncerObjectId, CHILDID_SELF);
       NotifyWinEvent(EVENT_SYSTEM_ALERT, hwnd, kAnnouncerObjectId, CHILDID_SELF);
       break;
+    case TAccessibleEvent::Described: {
+      HWND window = GetAncestor(hwnd, GA_ROOT);
+      Descriptions()[window] = WideText(text);
+      NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+      return;
+    }
   }
   if (state) RaiseGridEvent(state, event, index, text);
 }

@@ -21,3 +21,17 @@ bool AccessibilityMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
 
 // Tells the tools listening of a change of the grid `hwnd` (see TAccessibleEvent).
 void TellAccessibility(HWND hwnd, TAccessibleEvent event, int index, const std::string& text);
+
+// While it lives, a message box the thread shows tells screen readers its text when it is
+// activated, as an alert of the box's text control: the system's box is read only by a reader
+// that walks into it, and one that follows events hears the focus on its button alone.
+class TBoxAlert {
+ public:
+  TBoxAlert();
+  ~TBoxAlert();
+  TBoxAlert(const TBoxAlert&) = delete;
+  TBoxAlert& operator=(const TBoxAlert&) = delete;
+
+ private:
+  HHOOK hook_;
+};

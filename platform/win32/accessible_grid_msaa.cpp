@@ -14,7 +14,7 @@ class TGridAccessible final : public TAccessibleObject {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     const long id = ChildId(child);
     if (id < 0) return E_INVALIDARG;
-    return Text(id == CHILDID_SELF ? std::wstring() : state_->CellName(id - 1), name);
+    return Text(id == CHILDID_SELF ? state_->Name() : state_->CellName(id - 1), name);
   }
 
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {

@@ -1,5 +1,6 @@
 #pragma once
-// A grid window to MSAA: a table whose simple children 1 to N are its cells, row by row, each
+// A grid window to MSAA: a table named by the grid ("Board") whose simple children 1 to N are its
+// cells, row by row, each
 // with role cell, its name ("column 4, row 4: green ring"), the default action "Press" (the
 // press is posted to the window) and its place on the screen; the focus cell is the table's
 // focus while the board has the keyboard. Beside it, the grid's announcer: an alert whose name

@@ -55,7 +55,9 @@ void TAccessibleState::Refresh(const TAccessibleGrid& grid) {
     cell.name = WideText(grid.CellText(index));
     cell.rect = grid.CellRect(index);
   }
+  std::wstring name = WideText(grid.Name());
   const std::lock_guard lock(mutex_);
+  name_ = std::move(name);
   shape_ = shape;
   focus_ = grid.FocusIndex();
   cells_ = std::move(cells);
@@ -80,6 +82,11 @@ void TAccessibleState::SetAnnouncement(const std::string& text) {
 bool TAccessibleState::Alive() const {
   const std::lock_guard lock(mutex_);
   return alive_;
+}
+
+std::wstring TAccessibleState::Name() const {
+  const std::lock_guard lock(mutex_);
+  return name_;
 }
 
 TGridShape TAccessibleState::Shape() const {

@@ -1,8 +1,8 @@
 #pragma once
-// What a grid window shows assistive tools, kept apart from the window: the cells' names and
-// places, the focus cell and the last announcement, copied from the grid on the window's thread
-// and read by the tools' calls on any thread (UI Automation calls in from a thread of its own
-// under Wine). A tool's press or move of the focus is posted to the window, which does it from
+// What a grid window shows assistive tools, kept apart from the window: its name, the cells'
+// names and places, the focus cell and the last announcement, copied from the grid on the window's
+// thread and read by the tools' calls on any thread (UI Automation calls in from a thread of its
+// own under Wine). A tool's press or move of the focus is posted to the window, which does it from
 // its message loop, so the game runs there alone and never inside a tool's call.
 
 #include <atomic>
@@ -35,6 +35,7 @@ class TAccessibleState {
   // Reads, on any thread. An index is a cell's, 0 to Count() - 1.
   HWND Window() const { return hwnd_; }
   bool Alive() const;
+  std::wstring Name() const;
   TGridShape Shape() const;
   int Columns() const { return Shape().columns; }
   int Rows() const { return Shape().rows; }
@@ -70,6 +71,7 @@ class TAccessibleState {
   std::atomic<bool> servedToUia_{false};
   mutable std::mutex mutex_;
   bool alive_ = true;
+  std::wstring name_;
   TGridShape shape_;
   int focus_ = 0;
   std::vector<TCell> cells_;

@@ -22,6 +22,7 @@ INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     creation.events->Created(HandleOf(hwnd));
     return TRUE;
   }
+  if (message == WM_NCDESTROY) ForgetDialogTexts(hwnd);
   auto* events = reinterpret_cast<TElementEvents*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   if (!events) return FALSE;
   switch (message) {

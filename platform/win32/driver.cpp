@@ -206,6 +206,7 @@ class Win32Driver final : public TDriver {
     // without an owner it disables every window of the program.
     HWND owner = ownerHandle ? GetAncestor(HwndOf(ownerHandle), GA_ROOT) : nullptr;
     const UINT style = (spec.systemType & 0xFFu) | (owner ? 0u : MB_TASKMODAL);
+    const TBoxAlert alert;
     return MessageBoxW(owner, WideText(spec.text).c_str(), WideText(spec.caption).c_str(), style);
   }
 

@@ -76,8 +76,8 @@ class TGridElement final : public IRawElementProviderSimple,
         value->lVal = root ? kUiaDataGridControlTypeId : kUiaDataItemControlTypeId;
         break;
       case kUiaNamePropertyId:
-        // The root's name is its window's, which the host gives.
-        if (!root) SetText(state_->CellName(index_), value);
+        // The board's window has no text of its own: the root is named by the grid.
+        SetText(root ? state_->Name() : state_->CellName(index_), value);
         break;
       case kUiaAutomationIdPropertyId:
         if (!root) SetText(L"Cell" + std::to_wstring(index_), value);
@@ -268,7 +268,7 @@ IRawElementProviderSimple* NewGridProvider(std::shared_ptr<TAccessibleState> sta
 
 void RaiseGridEvent(const std::shared_ptr<TAccessibleState>& state, TAccessibleEvent event,
                     int index, const std::string& text) {
-  if (!UiaClientsAreListening()) return;
+  if (!UiaClientsAreListening() || event == TAccessibleEvent::Described) return;
   const bool onCell = event != TAccessibleEvent::Announcement;
   if (onCell && !state->IsCell(index)) return;
   IRawElementProviderSimple* element = new TGridElement(state, onCell ? index : -1);
@@ -298,6 +298,8 @@ void RaiseGridEvent(const std::shared_ptr<TAccessibleState>& state, TAccessibleE
         SysFreeString(activity);
         SysFreeString(words);
       }
+      break;
+    case TAccessibleEvent::Described:
       break;
   }
   element->Release();

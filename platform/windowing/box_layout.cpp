@@ -131,6 +131,7 @@ TDialogLayout LayoutOfBox(const TBoxSpec& spec, const TRect& workArea) {
   TDialogLayout layout;
   layout.kind = TElementAttr::Kind::Alert;
   layout.caption = spec.caption;
+  layout.name = spec.text;
   // A box can be moved and closed, but a question only by its buttons.
   layout.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | (spec.yesNo ? 0 : WS_SYSMENU);
   layout.font = kBoxFont;

@@ -11,3 +11,8 @@ void Announce(TWindow& window, const std::string& text) {
   if (window.GetHandle())
     Driver().TellAccessibility(window.GetHandle(), TAccessibleEvent::Announcement, -1, text);
 }
+
+void Describe(TWindow& window, const std::string& text) {
+  if (window.GetHandle())
+    Driver().TellAccessibility(window.GetHandle(), TAccessibleEvent::Described, -1, text);
+}

@@ -52,11 +52,8 @@ TDialog::TDialog(TWindow* parent, unsigned resId, TModule* module)
     : TWindow(parent, nullptr, module), resId_(resId), built_(std::make_unique<TBuilt>()) {
   built_->layout = [this]() -> std::optional<TDialogLayout> {
     if (!ReadTemplate(GetModule(), resId_, *built_)) return std::nullopt;
-    const TApplication* application = GetApplication();
-    const TDialogLayout layout =
-        LayoutOfTemplate(*built_->parsed, Driver().FontBaseUnits(DialogFontOf(*built_->parsed)),
-                         ResourcesOf(*GetModule()), application ? application->GetName() : "");
-    return layout;
+    return LayoutOfTemplate(*built_->parsed, Driver().FontBaseUnits(DialogFontOf(*built_->parsed)),
+                            ResourcesOf(*GetModule()));
   };
   const auto command = [this](unsigned id) { Element().Command(id); };
   Element().keys = [this, command](const TKeyChord& key) {
@@ -68,7 +65,7 @@ TDialog::TDialog(TWindow* parent, unsigned resId, TModule* module)
     return false;
   };
   Element().description = [this] {
-    return built_->manager ? built_->manager->Reading() : std::string();
+    return built_->manager ? built_->manager->Description() : std::string();
   };
   Element().gone = [this] { built_->manager.reset(); };
 }
@@ -98,6 +95,7 @@ THandle TDialog::CreateHandle(THandle owner) {
   attr.kind = layout->kind;
   attr.parent = owner;
   attr.title = layout->caption;
+  attr.name = layout->name;
   attr.frame = FrameStyleOf(layout->style);
   attr.systemStyle = layout->style;
   attr.font = layout->font;

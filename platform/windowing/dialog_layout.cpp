@@ -89,7 +89,8 @@ std::vector<TDialogText> TextsOfTemplate(const DialogTemplate& dialog) {
     if (!IsText(item)) continue;
     texts[i].isText = true;
     texts[i].mnemonics = !(item.style & SS_NOPREFIX);
-    places.push_back(TemplateRect(item));
+    texts[i].place = TemplateRect(item);
+    places.push_back(texts[i].place);
     itemOfText.push_back(i);
   }
   const TDialogTexts model(std::move(places));
@@ -100,7 +101,7 @@ std::vector<TDialogText> TextsOfTemplate(const DialogTemplate& dialog) {
 }
 
 TDialogLayout LayoutOfTemplate(const DialogTemplate& dialog, TBaseUnits units,
-                               const TResourceFinder& resources, const std::string& iconName) {
+                               const TResourceFinder& resources) {
   TDialogLayout layout;
   layout.caption = dialog.caption;
   layout.style = dialog.style;
@@ -137,7 +138,6 @@ TDialogLayout LayoutOfTemplate(const DialogTemplate& dialog, TBaseUnits units,
       if (attr.kind == TControlKind::Icon) {
         if (item.text.ordinal)
           laid.picture = IconImage(resources, *item.text.ordinal, kIconSize, kIconSize);
-        attr.name = iconName;
         attr.text.clear();
       }
     }

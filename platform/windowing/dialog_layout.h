@@ -21,6 +21,7 @@ struct TLaidControl {
 struct TDialogLayout {
   TElementAttr::Kind kind = TElementAttr::Kind::Dialog;
   std::string caption;
+  std::string name;         // what assistive tools call a box: its text
   std::uint32_t style = 0;  // the window's WS_ and DS_ bits
   TFontSpec font;
   // Where the window's corner goes, from the owner's client area; none leaves the place to the
@@ -38,10 +39,9 @@ TFontSpec DialogFontOf(const DialogTemplate& dialog);
 int DialogXToPixels(int dlu, TBaseUnits units);
 int DialogYToPixels(int dlu, TBaseUnits units);
 
-// The template laid out for a font of `units`: icons come from `resources`, and are named
-// `iconName` for assistive tools.
+// The template laid out for a font of `units`, its icons from `resources`.
 TDialogLayout LayoutOfTemplate(const DialogTemplate& dialog, TBaseUnits units,
-                               const TResourceFinder& resources, const std::string& iconName);
+                               const TResourceFinder& resources);
 
 // How the template's texts read (TDialogSource::texts): which items are texts and which text
 // labels which, from their places in the template.

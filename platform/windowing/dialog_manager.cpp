@@ -162,11 +162,11 @@ bool TDialogManager::Key(const TKeyChord& key, const std::function<void(unsigned
   }
 }
 
-std::string TDialogManager::Reading() const {
+std::string TDialogManager::Description() const {
   std::vector<std::string> shown;
   for (const int index : texts_) {
     const TControl& control = controls_[static_cast<std::size_t>(index)];
     shown.push_back(ShownText(Driver().Text(control.handle), control.laid.attr.mnemonics));
   }
-  return reading_.Reading(shown);
+  return reading_.Description(shown);
 }

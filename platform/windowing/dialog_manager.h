@@ -32,8 +32,9 @@ class TDialogManager {
   // A key on the dialog: true when it was one of the dialog's keys. The commands it sends go to
   // `command`.
   bool Key(const TKeyChord& key, const std::function<void(unsigned)>& command) const;
-  // What the dialog's texts say now, in reading order (TDialogTexts).
-  std::string Reading() const;
+  // What describes the dialog to assistive tools, from its texts as they are now
+  // (TDialogTexts::Description).
+  std::string Description() const;
 
  private:
   struct TControl {

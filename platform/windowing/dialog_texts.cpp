@@ -84,3 +84,8 @@ std::string TDialogTexts::Reading(const std::vector<std::string>& shown) const {
   }
   return reading;
 }
+
+std::string TDialogTexts::Description(const std::vector<std::string>& shown) const {
+  const bool labelled = std::any_of(labels_.begin(), labels_.end(), [](int l) { return l >= 0; });
+  return labelled ? Reading(shown) : std::string();
+}

@@ -30,6 +30,10 @@ class TDialogTexts {
 
   // The dialog's reading, from each text as shown now (in the order of the places).
   std::string Reading(const std::vector<std::string>& shown) const;
+  // What describes the dialog to a screen reader: its reading when a text labels another (a
+  // number read alone would not say whose it is), else nothing, as its texts read well alone
+  // and a reader that read them and the description would say each twice.
+  std::string Description(const std::vector<std::string>& shown) const;
 
  private:
   std::vector<TRect> places_;

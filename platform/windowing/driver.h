@@ -123,6 +123,7 @@ struct TElementAttr {
   } kind = Kind::Child;
   THandle parent = nullptr;  // a child's parent; a top-level element's owner, or none
   std::string title;
+  std::string name;               // what assistive tools call an alert: the box's text
   TFrameStyle frame;              // a top-level element's
   std::uint32_t systemStyle = 0;  // the style bits it came from, for a system whose own calls
                                   // take them (Win32); no other driver reads them
@@ -164,10 +165,9 @@ struct TControlAttr {
   bool isDefault = false;           // a push button pressed by Enter
   const DibImage* image = nullptr;  // an Icon's picture, read during the call
   TBoxIcon boxIcon = TBoxIcon::None;
-  // What assistive tools are told, as the window layer worked it out from the template: the
-  // name of a control without a text of its own (an icon's), and for a text the indices (in the
-  // order the parent's controls were made) of the text that labels it and of the one it labels.
-  std::string name;
+  // What assistive tools are told, as the window layer worked it out from the template: for a
+  // text, the indices (in the order the parent's controls were made) of the text that labels it
+  // and of the one it labels.
   int label = -1;
   int labels = -1;
 };
@@ -191,10 +191,11 @@ struct TBoxSpec {
 
 // What assistive tools are told of an element.
 enum class TAccessibleEvent {
-  FocusGained,  // the element took the focus; `index` is its focus cell
-  FocusMoved,   // the focus cell moved to `index` while the element had the focus
-  CellChanged,  // cell `index`'s name changed
-  Announcement  // `text` is to be read out, as coming from the element's window
+  FocusGained,   // the element took the focus; `index` is its focus cell
+  FocusMoved,    // the focus cell moved to `index` while the element had the focus
+  CellChanged,   // cell `index`'s name changed
+  Announcement,  // `text` is to be read out, as coming from the element's window
+  Described      // `text` describes the element's top-level window from now on
 };
 
 // The cells of a grid, counted row by row as a table is read: index = row * columns + column.
@@ -305,11 +306,12 @@ struct TFrameParts {
 };
 
 // How a dialog's texts read, worked out by the window layer from its template: for each item
-// of the template, whether it is a text, whether "&" marks its mnemonic, and the index of the
-// item that labels it (or -1).
+// of the template, whether it is a text, whether "&" marks its mnemonic, its place in the
+// template (in dialog units) and the index of the item that labels it (or -1).
 struct TDialogText {
   bool isText = false;
   bool mnemonics = true;
+  TRect place;
   int label = -1;
 };
 

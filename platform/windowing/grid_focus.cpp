@@ -38,10 +38,13 @@ void TGridFocus::MoveFocus(int column, int row) {
 }
 
 bool TGridFocus::Key(const TKeyChord& chord) {
-  // The grid's keys are pressed alone, but for Ctrl+Home and Ctrl+End.
+  // The grid's keys are pressed alone, but for Ctrl+Home and Ctrl+End; a letter alone is the
+  // grid's window's.
   const bool corner = (chord.key == TKey::Home || chord.key == TKey::End) && chord.control &&
                       !chord.shift && !chord.alt;
   if (!chord.Plain() && !corner) return false;
+  if (chord.key == TKey::Character && chord.character >= 'A' && chord.character <= 'Z')
+    return grid_.GridLetter(chord.character, column_, row_);
   int column = column_;
   int row = row_;
   switch (chord.key) {
@@ -80,7 +83,12 @@ bool TGridFocus::Key(const TKeyChord& chord) {
       return false;
   }
   Show();
-  Move(column, row);
+  // A key that cannot move the focus cell, at the edge it stops at, says where it is again:
+  // a player who cannot see the board hears that the key was taken.
+  if (column == column_ && row == row_)
+    SayFocusCell();
+  else
+    Move(column, row);
   return true;
 }
 
@@ -132,6 +140,12 @@ void TGridFocus::Move(int column, int row) {
   UpdateCell();
   if (focused_ && element_)
     Driver().TellAccessibility(element_, TAccessibleEvent::FocusMoved, FocusIndex(), {});
+}
+
+void TGridFocus::SayFocusCell() const {
+  if (focused_ && element_)
+    Driver().TellAccessibility(element_, TAccessibleEvent::Announcement, -1,
+                               CellText(column_, row_));
 }
 
 void TGridFocus::Show() {

@@ -2,9 +2,9 @@
 // The keyboard and the assistive tools' view of a window that is a grid of cells (TCellGrid):
 // the focus cell, moved by the arrow keys, Home, End, Page Up, Page Down, Ctrl+Home and Ctrl+End
 // and pressed by Space or Return, drawn as a dotted focus rectangle inside the cell only once a
-// key has been used and hidden again by a mouse click; and what tells assistive tools where the
-// focus is and what changed. A driver forwards the keys and presents the grid to its system's
-// accessibility API.
+// key has been used and hidden again by a mouse click; the letter keys, handed to the grid's
+// window; and what tells assistive tools where the focus is and what changed. A driver forwards
+// the keys and presents the grid to its system's accessibility API.
 
 #include <functional>
 
@@ -47,6 +47,8 @@ class TGridFocus final : public TAccessibleGrid {
 
  private:
   void Move(int column, int row);
+  // Announces the focus cell's text again.
+  void SayFocusCell() const;
   void Show();
   void UpdateCell() const;
 

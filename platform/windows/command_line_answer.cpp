@@ -1,7 +1,9 @@
 // A Windows program has no console of its own. Its answer goes, in this order, to a standard
 // handle the starting program redirected (`brisol /? > help.txt`, `brisol /? | more`), to the
 // console of the program that started it (a Command Prompt), and otherwise, as when it was
-// started from Explorer or a shortcut, into a message box.
+// started from Explorer or a shortcut, into a message box. Output redirected that cannot be
+// written (a full disk, a closed pipe) is a failure, as on Linux: a script reads that output,
+// and no box is put up for it to wait on.
 #include "platform/command_line_answer.h"
 
 #include "platform/windows/system_headers.h"
@@ -25,11 +27,15 @@ bool WriteConsoleText(HANDLE console, const std::string& text) {
          written == wide.size();
 }
 
+// Whether the starting program gave the standard handle somewhere to go.
+bool IsRedirected(HANDLE handle) {
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+         GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
 // A file or a pipe takes the text as the program holds it, UTF-8; a console as its own
 // characters.
 bool WriteRedirected(HANDLE handle, const std::string& text) {
-  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
-  if (GetFileType(handle) == FILE_TYPE_UNKNOWN) return false;
   DWORD mode = 0;
   if (GetConsoleMode(handle, &mode)) return WriteConsoleText(handle, text);
   const std::string bytes = WithCrLf(text);
@@ -48,6 +54,21 @@ bool WriteToParentConsole(const std::string& text) {
   return written;
 }
 
+// Why the last call failed, as the system says it, on one line.
+std::string LastErrorText() {
+  const DWORD error = GetLastError();
+  if (error == ERROR_SUCCESS) return {};
+  wchar_t* message = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+  std::string text = length > 0 && message ? NarrowText(std::wstring_view(message, length)) : "";
+  if (message) LocalFree(message);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+    text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 TCommandLineStyle SystemCommandLineStyle() {
@@ -57,8 +78,11 @@ TCommandLineStyle SystemCommandLineStyle() {
 // The message box is the last place the text can go, and it always gets there.
 std::optional<std::string> ShowCommandLineAnswer(const std::string& caption,
                                                  const std::string& text, bool failure) {
-  if (WriteRedirected(GetStdHandle(failure ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE), text))
-    return std::nullopt;
+  const HANDLE output = GetStdHandle(failure ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  if (IsRedirected(output)) {
+    if (WriteRedirected(output, text)) return std::nullopt;
+    return LastErrorText();
+  }
   if (WriteToParentConsole(text)) return std::nullopt;
   std::string shown = text;
   while (!shown.empty() && shown.back() == '\n') shown.pop_back();

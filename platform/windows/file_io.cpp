@@ -139,14 +139,37 @@ bool TakeOver(const std::wstring& target, const std::wstring& temporary) {
          SetFileAttributesW(temporary.c_str(), attributes & kSettable) != FALSE;
 }
 
-// Overwrites the file at `target` with `contents` from its start and sets its length;
-// whole_file.h says what that costs.
+// Overwrites the file at `target` with `contents`, from the first byte that differs, and sets
+// its length; whole_file.h says what that costs. The new length is reserved first, so a full disk
+// refuses the write before any byte of the file changes.
 bool WriteInPlace(const std::wstring& target, std::string_view contents) {
-  FileHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK) return false;
-  bool written =
-      WriteAllTo(file.Get(), contents) && SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get());
+  FileHandle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK ||
+      !GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0) {
+    return false;
+  }
+  const auto oldSize = static_cast<std::size_t>(size.QuadPart);
+  const auto MoveTo = [&file](std::size_t offset) {
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(file.Get(), at, nullptr, FILE_BEGIN) != FALSE;
+  };
+  if (contents.size() > oldSize && !(MoveTo(contents.size()) && SetEndOfFile(file.Get()))) {
+    return false;
+  }
+  // The bytes that stay as they are need not be written again, and so cannot be torn.
+  std::string old(std::min(oldSize, contents.size()), '\0');
+  DWORD got = 0;
+  std::size_t same = 0;
+  if (MoveTo(0) &&
+      ReadFile(file.Get(), old.data(), static_cast<DWORD>(old.size()), &got, nullptr)) {
+    while (same < got && old[same] == contents[same]) ++same;
+  }
+  const bool written = MoveTo(same) && WriteAllTo(file.Get(), contents.substr(same)) &&
+                       MoveTo(contents.size()) && SetEndOfFile(file.Get()) &&
+                       FlushFileBuffers(file.Get());
   return file.Close() && written;
 }
 
@@ -268,4 +291,59 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
     return false;
   }
   return true;
+}
+
+NewFile CreateNewFile(const std::string& path, std::string_view contents) {
+  const std::wstring wide = WideText(path);
+  FileHandle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_HIDDEN, nullptr));
+  if (!file.Valid()) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::kExists
+                                                                       : NewFile::kFailed;
+  }
+  const bool written = WriteAllTo(file.Get(), contents) && FlushFileBuffers(file.Get());
+  if (!file.Close() || !written) {
+    DeleteFileW(wide.c_str());
+    return NewFile::kFailed;
+  }
+  return NewFile::kMade;
+}
+
+bool RemoveFile(const std::string& path) {
+  if (DeleteFileW(WideText(path).c_str())) return true;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool IsOlderThan(const std::string& path, std::chrono::seconds age) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(WideText(path).c_str(), GetFileExInfoStandard, &data)) return false;
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  const auto ticks = [](const FILETIME& time) {
+    return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  };
+  return ticks(data.ftLastWriteTime) + static_cast<ULONGLONG>(age.count()) * 10'000'000 <=
+         ticks(now);
+}
+
+std::vector<std::string> FilesStartingWith(const std::string& pathPrefix) {
+  std::vector<std::string> files;
+  const std::size_t separator = pathPrefix.find_last_of("\\/");
+  const std::string folder =
+      separator == std::string::npos ? std::string() : pathPrefix.substr(0, separator + 1);
+  const std::string_view namePrefix = std::string_view(pathPrefix).substr(folder.size());
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(WideText(folder + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do {
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+      continue;
+    const std::string name = NarrowText(found.cFileName);
+    if (name.starts_with(namePrefix)) files.push_back(folder + name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(files.begin(), files.end());
+  return files;
 }

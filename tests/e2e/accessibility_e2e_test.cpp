@@ -118,7 +118,7 @@ TEST_F(AccessibleGame, BoardOfNamedCellsIsPlayedByKeysAndByPressActions) {
   // The frame is active, so the board has the keyboard, its focus on the centre cell, which
   // holds the computer's opening ring; the game that opened with it is announced.
   EXPECT_TRUE(WaitForFocusedCell("column 4, row 4: green ring"));
-  EXPECT_TRUE(WaitForAnnouncement("New game. Computer: column 4, row 4."));
+  EXPECT_TRUE(WaitForAnnouncement("New game. Computer: 4 4."));
   // Page Up and Page Down go to the ends of the column, Ctrl+Home and Ctrl+End to the corners.
   Keys("Page_Up");
   EXPECT_TRUE(WaitForFocusedCell("column 4, row 1: empty"));
@@ -147,18 +147,17 @@ TEST_F(AccessibleGame, BoardOfNamedCellsIsPlayedByKeysAndByPressActions) {
 
   // Return places the person's piece on the focus cell, as a click there would.
   Keys("Return");
-  const std::optional<std::string> byKey = WaitForAnnouncement("You: column 8, row 8. Computer:");
+  const std::optional<std::string> byKey = WaitForAnnouncement("You: 8 8. Computer:");
   ASSERT_TRUE(byKey) << "no announcement of the move by key";
   std::string board =
       WaitForBoard([](const std::string& b) { return Count(b, 'W') == 2; }, "after-key");
   EXPECT_EQ(board[63], 'B');
   EXPECT_EQ(Count(board, 'B'), 1);
-  EXPECT_EQ(*byKey,
-            "You: column 8, row 8. Computer: " + Position(NewPiece(board, 'W', {27})) + ".");
+  EXPECT_EQ(*byKey, "You: 8 8. Computer: " + ShortPlace(NewPiece(board, 'W', {27})) + ".");
 
-  // Space on a taken cell plays nothing, as a click on it does, and says that it is taken.
+  // Space on a taken cell plays nothing, as a click on it does, and says whose piece is there.
   Keys("space");
-  EXPECT_EQ(WaitForAnnouncement("Taken:"), "Taken: column 8, row 8.");
+  EXPECT_EQ(WaitForAnnouncement("Taken"), "Taken by you: 8 8.");
   EXPECT_FALSE(WaitForAnnouncement("You:", 1500ms)) << "a move on a taken cell";
   EXPECT_EQ(ReadBoard("taken"), board);
 
@@ -167,8 +166,7 @@ TEST_F(AccessibleGame, BoardOfNamedCellsIsPlayedByKeysAndByPressActions) {
   ASSERT_TRUE(first);
   EXPECT_EQ(AtspiClient::Name(first.get()), "column 1, row 1: empty");
   ASSERT_TRUE(AtspiClient::DoAction(first.get(), "Press"));
-  const std::optional<std::string> byAction =
-      WaitForAnnouncement("You: column 1, row 1. Computer:");
+  const std::optional<std::string> byAction = WaitForAnnouncement("You: 1 1. Computer:");
   ASSERT_TRUE(byAction) << "no announcement of the move by the press action";
   board = WaitForBoard([](const std::string& b) { return Count(b, 'W') == 3; }, "after-press");
   EXPECT_EQ(board[0], 'B');
@@ -250,7 +248,9 @@ TEST_F(AccessibleGame, DialogsShowTheirTextsAsLabelsAndTabThroughTheirButtons) {
             (std::vector<std::string>{"Brisol Version 1.0", "Quillmoor Software Brisol",
                                       "Copyright 1996 Quillmoor Software. All rights reserved.", "",
                                       "Quillmoor Software"}));
-  EXPECT_EQ(NamesOf(about.get(), "image"), (std::vector<std::string>{"Brisol"}));
+  EXPECT_EQ(NamesOf(about.get(), "image"), (std::vector<std::string>{""}));
+  // Its texts label nothing and read well alone: the box has no description to read them again.
+  EXPECT_EQ(AtspiClient::Description(about.get()), "");
   EXPECT_EQ(NamesOf(about.get(), "separator").size(), 1u);
   Keys("Return");
   EXPECT_TRUE(PollUntil([&] { return OtherWindows().empty(); }, 10s)) << "Return left it open";
@@ -272,7 +272,7 @@ TEST_F(AccessibleGame, AWholeGameIsAnnouncedTurnByTurnAndEndsWithItsResultRead) 
     ASSERT_TRUE(accessible);
     if (AtspiClient::Name(accessible.get()) != Position(cell) + ": empty") continue;
     ASSERT_TRUE(AtspiClient::DoAction(accessible.get(), "Press"));
-    const std::optional<std::string> turn = WaitForAnnouncement("You: " + Position(cell) + ".");
+    const std::optional<std::string> turn = WaitForAnnouncement("You: " + ShortPlace(cell) + ".");
     ASSERT_TRUE(turn) << "no announcement of the move on " << Position(cell);
     transcript.push_back("announced: " + *turn);
     EXPECT_EQ(AtspiClient::Name(accessible.get()), Position(cell) + ": red cross");
@@ -317,8 +317,9 @@ TEST_F(AccessibleGame, AWholeGameIsAnnouncedTurnByTurnAndEndsWithItsResultRead) 
   for (const std::string& line : transcript) std::cout << "  " << line << "\n";
 }
 
-// The levels are radio items, the level in use checked; the items themselves draw no box
-// (menu_check_test). After the menu bar has had the keyboard twice, the board has it again.
+// The levels are radio items, the level in use checked, each with its letter and its place in
+// the group of the three; the items themselves draw no box (menu_check_test). After the menu
+// bar has had the keyboard twice, the board has it again.
 TEST_F(AccessibleGame, LevelsAreRadioItemsAndTheBoardGetsTheKeysBackFromTheMenuBar) {
   std::ofstream(ProfileFile()) << "[Settings]\nLevel=2\n";
   ASSERT_NO_FATAL_FAILURE(StartOnBus());
@@ -336,9 +337,18 @@ TEST_F(AccessibleGame, LevelsAreRadioItemsAndTheBoardGetsTheKeysBackFromTheMenuB
       continue;
     }
     if (read.empty()) {
-      for (const Accessible& level : AtspiClient::FindAll(application_.get(), "radio button"))
+      // Each level with its letter, in a group of the three, at its place there.
+      for (const Accessible& level : AtspiClient::FindAll(application_.get(), "radio button")) {
+        const Accessible group = AtspiClient::Parent(level.get());
         read.push_back(AtspiClient::Name(level.get()) +
-                       (AtspiClient::HasState(level.get(), "checked") ? " checked" : ""));
+                       (AtspiClient::HasState(level.get(), "checked") ? " checked" : "") + " " +
+                       AtspiClient::KeyBinding(level.get()) + " " +
+                       std::to_string(AtspiClient::IndexInParent(level.get()) + 1) + " of " +
+                       std::to_string(group ? AtspiClient::ChildCount(group.get()) : 0));
+      }
+      Accessible newGame = AtspiClient::Find(application_.get(), "menu item",
+                                             [](const std::string& n) { return n == "New"; });
+      EXPECT_EQ(newGame ? AtspiClient::KeyBinding(newGame.get()) : "", "n;<Alt>g:n;");
       EXPECT_EQ(NamesOf(application_.get(), "menu item"),
                 (std::vector<std::string>{"Game", "New", "Statistics...", "Exit", "Help",
                                           "How To Play", "About..."}));
@@ -351,7 +361,9 @@ TEST_F(AccessibleGame, LevelsAreRadioItemsAndTheBoardGetsTheKeysBackFromTheMenuB
     if (!reached) Keys("Escape Escape");
   }
   EXPECT_TRUE(reached) << "the keys did not reach the levels";
-  EXPECT_EQ(read, (std::vector<std::string>{"Beginner", "Intermediate", "Expert checked"}));
+  EXPECT_EQ(read, (std::vector<std::string>{"Beginner b;<Alt>g:b; 1 of 3",
+                                            "Intermediate i;<Alt>g:i; 2 of 3",
+                                            "Expert checked e;<Alt>g:e; 3 of 3"}));
 
   // Escape, Alt+G, Escape, Escape: the menu bar has had the keyboard twice and closes.
   Keys("Escape alt+g");

@@ -125,6 +125,22 @@ Accessible AtspiClient::Child(AtspiAccessible* accessible, int index) {
   return Accessible(atspi_accessible_get_child_at_index(accessible, index, nullptr));
 }
 
+Accessible AtspiClient::Parent(AtspiAccessible* accessible) {
+  return Accessible(atspi_accessible_get_parent(accessible, nullptr));
+}
+
+int AtspiClient::IndexInParent(AtspiAccessible* accessible) {
+  return atspi_accessible_get_index_in_parent(accessible, nullptr);
+}
+
+std::string AtspiClient::KeyBinding(AtspiAccessible* accessible) {
+  AtspiAction* iface = atspi_accessible_get_action_iface(accessible);
+  if (!iface) return {};
+  std::string binding = Take(atspi_action_get_key_binding(iface, 0, nullptr));
+  g_object_unref(iface);
+  return binding;
+}
+
 std::string AtspiClient::Description(AtspiAccessible* accessible) {
   return Take(atspi_accessible_get_description(accessible, nullptr));
 }

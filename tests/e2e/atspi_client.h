@@ -57,6 +57,10 @@ class AtspiClient {
   static std::string Role(AtspiAccessible* accessible);
   static int ChildCount(AtspiAccessible* accessible);
   static Accessible Child(AtspiAccessible* accessible, int index);
+  static Accessible Parent(AtspiAccessible* accessible);
+  static int IndexInParent(AtspiAccessible* accessible);
+  // The key binding of the object's first action ("n;<Alt>g:n;"), empty for none.
+  static std::string KeyBinding(AtspiAccessible* accessible);
   static std::string Description(AtspiAccessible* accessible);
   static bool IsFocused(AtspiAccessible* accessible);
   // Whether the object's states hold `state`, by AT-SPI's name for it ("checked", ...).

@@ -11,6 +11,11 @@ inline std::string Position(int cell) {
   return "column " + std::to_string(cell / 8 + 1) + ", row " + std::to_string(cell % 8 + 1);
 }
 
+// "4 6" for cell 37: how an announcement names a cell.
+inline std::string ShortPlace(int cell) {
+  return std::to_string(cell / 8 + 1) + " " + std::to_string(cell % 8 + 1);
+}
+
 // What the cell of `board` is called: "column 4, row 4: green ring".
 inline std::string CellName(const std::string& board, int cell) {
   const char piece = board[static_cast<std::size_t>(cell)];

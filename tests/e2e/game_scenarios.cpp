@@ -136,6 +136,41 @@ TEST_F(BrisolEndToEnd, ALockHeldByAnotherCopyFreezesNothingAndLosesNothing) {
   EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "2");
 }
 
+// Another copy keeps the lock past this run's end: the level chosen is kept beside the file, the
+// person is told so in one box as the program ends, with status 0, and the next start has it
+// and adds it to the file.
+TEST_F(BrisolEndToEnd, ALockHeldPastTheEndLosesNothingAndSaysSoOnce) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(WaitForBoard([](const std::string& b) { return b == OnlyRingOn27(); }, "opening"),
+            OnlyRingOn27());
+  std::optional<ProfileLockHolder> holder;
+  ASSERT_NO_FATAL_FAILURE(holder.emplace(HoldTheProfileLock()));
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow()) << "Alt+G opened no menu";
+  Keys("e");
+  ASSERT_TRUE(WaitForNoOtherWindow());
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("x");
+  // The end waits a few seconds for the lock before it keeps the level aside.
+  const std::optional<std::string> box = WaitForOtherWindow("Brisol");
+  Shot("kept");
+  ASSERT_TRUE(box) << "the end said nothing";
+  KeysAt(*box, "Return");
+  EXPECT_EQ(game_->WaitForExit(10s), 0);
+  EXPECT_EQ(IniValue(ProfileFile(), "Settings", "Level"), "") << "written under another's lock";
+
+  holder.reset();
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_TRUE(PollUntil([&] { return IniValue(ProfileFile(), "Settings", "Level") == "2"; }, 10s))
+      << "the kept level did not reach the file";
+  Keys("alt+g");
+  ASSERT_TRUE(WaitForOtherWindow());
+  Keys("x");
+  // Nothing is left to tell.
+  EXPECT_EQ(game_->WaitForExit(10s), 0);
+}
+
 TEST_F(BrisolEndToEnd, HowToPlayShowsABoxUntilItIsClosed) {
   ASSERT_NO_FATAL_FAILURE(Start());
   Keys("alt+h");

@@ -127,6 +127,19 @@ TEST_F(WindowsCommandLine, HelpAndVersionAnswerOnTheOutput) {
   EXPECT_FALSE(std::filesystem::exists(ProfileFile())) << "an answer wrote the profile";
 }
 
+// Output redirected that cannot be written (a full disk) is an error with status 1, as on Linux,
+// and no box: a script that runs `brisol --version > file` would wait on it (timeout's status
+// 124 here).
+TEST_F(WindowsCommandLine, AnAnswerThatCannotBeWrittenIsStatusOneAndNoBox) {
+  const std::string exe = "'" BRISOL_EXE "'";
+  for (const char* argument : {"--version", "/?"}) {
+    SCOPED_TRACE(argument);
+    EXPECT_EQ(RunCommand(WineEnvironment() + " timeout 30 " BRISOL_WINE " " + exe + " '" +
+                         argument + "' >/dev/full 2>/dev/null; echo $?"),
+              "1\n");
+  }
+}
+
 // Started from Explorer or a shortcut: no console and no output to write to. Wine's `start`
 // starts it so, and waits for it and gives back its exit status with /wait.
 TEST_F(WindowsCommandLine, HelpWithoutAConsoleIsAMessageBox) {

@@ -20,12 +20,13 @@ TEST(Strings, HoldEveryMessageExactly) {
       {106, "Computer tried to play an illegal move! Your turn again."},
       {108,
        "The object of Brisol is to be the first player to get five of your pieces in a row. "
-       "Rows may be vertical, horizontal or diagonal. By keyboard: the arrow keys, Home, End, "
-       "Page Up, Page Down, Ctrl+Home and Ctrl+End choose a cell; Space or Return plays it."},
+       "Rows may be vertical, horizontal or diagonal."},
       {IDS_BOARDNAME, "Board"},
       {IDS_NEWGAMESTARTED, "New game."},
       {IDS_YOURMOVE, "Your move."},
-      {IDS_CELLTAKEN, "Taken: %1."},
+      {IDS_TAKENBYPERSON, "Taken by you: %1."},
+      {IDS_TAKENBYCOMPUTER, "Taken by the computer: %1."},
+      {IDS_SHORTPLACE, "%1 %2"},
   };
   for (const auto& [id, text] : expected) {
     EXPECT_EQ(Resources().LoadString(id), text) << id;

@@ -15,13 +15,6 @@
 
 namespace {
 
-// Where the program looks for its profile file's directory.
-#ifdef _WIN32
-constexpr const char* kConfigVariable = "APPDATA";
-#else
-constexpr const char* kConfigVariable = "XDG_CONFIG_HOME";
-#endif
-
 // A new, empty directory of the test's own under the system's temporary directory.
 std::string MakeTemporaryDirectory() {
 #ifdef _WIN32
@@ -125,6 +118,35 @@ std::optional<int> RunInChild(const std::function<int()>& body, bool dropPrivile
   if (child > 0) waitpid(child, &status, 0);
   if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return result;
+}
+
+bool RunCopiesAtOnce(int copies, const std::function<bool(int copy)>& body, bool dropPrivileges) {
+  int gate[2];
+  if (pipe(gate) != 0) return false;
+  std::vector<pid_t> children;
+  for (int copy = 0; copy < copies; ++copy) {
+    const pid_t child = fork();
+    if (child < 0) break;
+    if (child == 0) {
+      close(gate[1]);
+      if (dropPrivileges && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(2);
+      char ignored = 0;
+      while (read(gate[0], &ignored, 1) > 0) {
+      }
+      _exit(body(copy) ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  close(gate[0]);
+  close(gate[1]);
+  bool all = children.size() == static_cast<std::size_t>(copies);
+  for (const pid_t child : children) {
+    int status = 0;
+    all =
+        waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && all;
+  }
+  return all;
 }
 
 void HandOverToNobody(const std::vector<std::string>& paths) {

@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+// Where the program looks for its profile file's directory.
+#ifdef _WIN32
+inline constexpr const char* kConfigVariable = "APPDATA";
+#else
+inline constexpr const char* kConfigVariable = "XDG_CONFIG_HOME";
+#endif
+
 class PrivateConfigDir {
  public:
   PrivateConfigDir();
@@ -73,6 +80,11 @@ std::vector<std::string> DirectoryEntries(const std::string& path);
 // `kNobody`, so that file permissions apply to it.
 inline constexpr unsigned kNobody = 65534;
 std::optional<int> RunInChild(const std::function<int()>& body, bool dropPrivileges);
+
+// Runs `body` in `copies` forked children at once (each waits at a gate that opens once all are
+// started), as copies of the game ending or playing together, and waits for them all. True when
+// every one returned true; with dropPrivileges each runs as `kNobody` when the test is root.
+bool RunCopiesAtOnce(int copies, const std::function<bool(int copy)>& body, bool dropPrivileges);
 
 // Lets a child that drops to `kNobody` reach and own these files; nothing when not root.
 void HandOverToNobody(const std::vector<std::string>& paths);

@@ -23,8 +23,7 @@ namespace {
 
 constexpr char kHowToPlay[] =
     "The object of Brisol is to be the first player to get five of your pieces in a row. Rows "
-    "may be vertical, horizontal or diagonal. By keyboard: the arrow keys, Home, End, Page Up, "
-    "Page Down, Ctrl+Home and Ctrl+End choose a cell; Space or Return plays it.";
+    "may be vertical, horizontal or diagonal.";
 
 class AppTest : public AppTestBase {
  protected:

@@ -14,6 +14,15 @@ class BoardGridTest : public BoardTest {
  protected:
   TGridFocus& Focus() const { return *board_->Element().grid; }
   void Key(TKey key) const { null_display::Key(key); }
+  void Key(const TKeyChord& chord) const { null_display::Key(chord); }
+  static TKeyChord Letter(char letter) { return TKeyChord{TKey::Character, letter}; }
+  // What was announced, and what the frame was described as, since the last call.
+  static std::vector<std::string> Told(TAccessibleEvent event) {
+    std::vector<std::string> told;
+    for (const NullAccessibleNote& note : null_display::TakeAccessibleNotes())
+      if (note.event == event) told.push_back(note.text);
+    return told;
+  }
   std::pair<int, int> FocusCell() const { return {Focus().FocusColumn(), Focus().FocusRow()}; }
   std::string NameAt(int row, int column) const { return Focus().CellText(column, row); }
 };
@@ -135,7 +144,7 @@ TEST_F(BoardGridTest, AssistiveToolsReadNamedCellsFollowTheFocusAndHearTheMoves)
     if (note.event == TAccessibleEvent::Announcement) announced = note.text;
   }
   EXPECT_EQ(changed, (std::vector<int>{4 * 8 + 0, 7 * 8 + 7}));
-  EXPECT_EQ(announced, "You: column 1, row 5. Computer: column 8, row 8.");
+  EXPECT_EQ(announced, "You: 1 5. Computer: 8 8.");
   // Presses outside the grid are nobody's move.
   Focus().Press(8, 0);
   Focus().Press(0, -1);
@@ -155,10 +164,11 @@ TEST_F(BoardGridTest, EachNewGameAndEachPressOnATakenCellIsAnnounced) {
       if (note.event == TAccessibleEvent::Announcement) said.push_back(note.text);
     return said;
   };
-  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Computer: column 4, row 4."});
+  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Computer: 4 4."});
 
+  // The press says whose piece is there.
   Focus().Press(3, 3);
-  EXPECT_EQ(announcements(), std::vector<std::string>{"Taken: column 4, row 4."});
+  EXPECT_EQ(announcements(), std::vector<std::string>{"Taken by the computer: 4 4."});
   EXPECT_EQ(PieceCount(), 1);
   ClickCell(27);
   EXPECT_EQ(announcements(), std::vector<std::string>{});
@@ -170,9 +180,86 @@ TEST_F(BoardGridTest, EachNewGameAndEachPressOnATakenCellIsAnnounced) {
   // And after it the computer again.
   ClickCell(0);
   announcements();
+  Focus().Press(0, 0);
+  EXPECT_EQ(announcements(), std::vector<std::string>{"Taken by you: 1 1."});
   script_.answers = {IDYES};
   RouteCommand(CM_NEWGAME);
-  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Computer: column 4, row 4."});
+  EXPECT_EQ(announcements(), std::vector<std::string>{"New game. Computer: 4 4."});
+}
+
+// A player who cannot see the board hears it at a keystroke: the last move again (L), the
+// focus cell's row (R) and column (C), the whole board (B) and its lines of four (T); a letter
+// of no reading is left to others. A key that cannot move the focus cell says the cell again.
+TEST_F(BoardGridTest, LettersReadTheBoardAndAKeyAtAnEdgeSaysTheCellAgain) {
+  null_display::TakeAccessibleNotes();
+  ASSERT_NO_FATAL_FAILURE(StartWindow());
+  UseChooser([](char, char* cells, int, int) { return cells[35] == ' ' ? 35 : 43; });
+  ClickCell(26);  // column 4, row 3; the computer answers on column 5, row 4
+  EXPECT_EQ(Told(TAccessibleEvent::Announcement),
+            (std::vector<std::string>{"New game. Computer: 4 4.", "You: 4 3. Computer: 5 4."}));
+  SetPosition(
+      BoardFromRows("........"
+                    "........"
+                    "...B...."
+                    "BBBWW..."
+                    "........"
+                    "........"
+                    "........"
+                    "........"));
+  Told(TAccessibleEvent::Announcement);
+
+  // The focus cell is column 4, row 4.
+  const struct {
+    char letter;
+    const char* said;
+  } readings[] = {
+      {'L', "You: 4 3. Computer: 5 4."},
+      {'R', "Row 4: crosses 1 2 3; rings 4 5"},
+      {'C', "Column 4: cross 3; ring 4"},
+      {'B', "Board: crosses 1 4, 2 4, 3 4, 4 3; rings 4 4, 5 4."},
+      {'T', "No line of four."},
+  };
+  for (const auto& reading : readings) {
+    Key(Letter(reading.letter));
+    EXPECT_EQ(Told(TAccessibleEvent::Announcement), std::vector<std::string>{reading.said})
+        << reading.letter;
+  }
+  EXPECT_FALSE(Focus().Key(Letter('Q')));
+  EXPECT_EQ(Told(TAccessibleEvent::Announcement), std::vector<std::string>{});
+  EXPECT_EQ(FocusCell(), std::make_pair(3, 3)) << "a letter moved the focus cell";
+
+  // Up to the top, and once more: the move is told, the key at the edge says the cell.
+  Key(TKey::PageUp);
+  EXPECT_EQ(Told(TAccessibleEvent::Announcement), std::vector<std::string>{});
+  const TKeyChord ctrlHome{TKey::Home, 0, false, true};
+  for (const TKeyChord& key :
+       {TKeyChord{TKey::Up}, TKeyChord{TKey::PageUp}, ctrlHome, TKeyChord{TKey::Home}})
+    Key(key);
+  EXPECT_EQ(Told(TAccessibleEvent::Announcement),
+            (std::vector<std::string>{"column 4, row 1: empty", "column 4, row 1: empty",
+                                      "column 1, row 1: empty"}));
+}
+
+// The level is said when it is chosen, and the frame is described by it from the start.
+TEST_F(BoardGridTest, TheLevelIsSaidWhenChosenAndDescribesTheFrame) {
+  null_display::TakeAccessibleNotes();
+  ASSERT_NO_FATAL_FAILURE(StartWindow());
+  EXPECT_EQ(Told(TAccessibleEvent::Described), std::vector<std::string>{"Level: Intermediate."});
+  const struct {
+    unsigned command;
+    const char* said;
+  } levels[] = {{CM_BEGINNER, "Level: Beginner."},
+                {CM_EXPERT, "Level: Expert."},
+                {CM_INTERMEDIATE, "Level: Intermediate."}};
+  for (const auto& level : levels) {
+    RouteCommand(level.command);
+    const std::vector<NullAccessibleNote> notes = null_display::TakeAccessibleNotes();
+    std::vector<std::pair<TAccessibleEvent, std::string>> told;
+    for (const NullAccessibleNote& note : notes) told.emplace_back(note.event, note.text);
+    EXPECT_EQ(told, (std::vector<std::pair<TAccessibleEvent, std::string>>{
+                        {TAccessibleEvent::Announcement, level.said},
+                        {TAccessibleEvent::Described, level.said}}));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board_fixture.h"
+#include "platform/profile.h"
 #include "res/resource.h"
 #include "ui/results_store.h"
 
@@ -390,6 +391,43 @@ TEST_F(BoardTest, AResultThatCannotBeSavedIsToldOnceWhileItLasts) {
   ASSERT_EQ(script_.boxes.size(), 5u);
   EXPECT_EQ(script_.boxes[4].text, told);
   EXPECT_EQ(Access::Level(*board_), 2);
+}
+
+// What the file still cannot take when the run ends is kept beside it, and the person told so
+// once, in a box of its own; the next run counts it, and adds it to the file.
+TEST_F(BoardTest, ResultsTheFileCannotTakeAtTheEndAreKeptBesideItAndToldOnce) {
+  std::filesystem::create_directories(IniPath());
+  StartWindow();
+  SetPosition(kPersonWinsOnCell4);
+  ClickCell(4);
+  const std::size_t boxes = script_.boxes.size();
+  app_.reset();
+  ASSERT_EQ(script_.boxes.size(), boxes + 1);
+  EXPECT_EQ(script_.boxes.back().text,
+            "This run's level and results could not be saved in " + IniPath() +
+                ": the file cannot be read. Nothing is lost: they are kept beside the file and "
+                "will be added the next time it can be written.");
+  EXPECT_EQ(script_.boxes.back().owner, nullptr);
+  std::filesystem::remove(IniPath());
+  EXPECT_EQ(ReadResult(kYouWon), 1);
+  EXPECT_EQ(TProfile(kStatisticsSection, kProfileFileName).GetInt(kYouWon, 0), 1);
+  EXPECT_FALSE(HasKeptProfileChanges(IniPath()));
+}
+
+// Where nothing can be kept either, the person is told the results are lost.
+TEST_F(BoardTest, ResultsThatCannotBeKeptAtTheEndAreSaidToBeLost) {
+  // The configuration folder is a file, so nothing can be made in it.
+  const std::string plain = (std::filesystem::path(Root()) / "plain").string();
+  WriteFileBytes(plain, "x");
+  SetEnvironment(kConfigVariable, plain);
+  StartWindow();
+  SetPosition(kPersonWinsOnCell4);
+  ClickCell(4);
+  app_.reset();
+  ASSERT_FALSE(script_.boxes.empty());
+  EXPECT_NE(script_.boxes.back().text.find("could not be kept beside it either, and are lost"),
+            std::string::npos)
+      << script_.boxes.back().text;
 }
 
 TEST_F(BoardTest, ClickMadeWhileTheComputerThinksIsAMoveAfterwards) {

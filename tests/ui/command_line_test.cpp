@@ -137,7 +137,8 @@ ProcessRun RunExecutable(const std::string& env, const std::vector<std::string>&
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("brisol-cli-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::string command = "env -u QT_QPA_PLATFORM " + env + " " + Quoted(Executable());
+  // A program that starts where it should not is stopped, not waited for.
+  std::string command = "timeout 30 env -u QT_QPA_PLATFORM " + env + " " + Quoted(Executable());
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
   command += " >" + Quoted(out.empty() ? (dir / "out").string() : out) + " 2>" +
              Quoted((dir / "err").string()) + " </dev/null";
@@ -243,40 +244,108 @@ TEST(ExecutableNoDisplay, AnUnservedDisplayIsOneLineAndStatusOne) {
                          display + "\"\n");
 }
 
+// An Xvfb of the case's own, started with `options` (shell words), and stopped with the object.
+class OwnXvfb {
+ public:
+  explicit OwnXvfb(const std::string& options)
+      : dir_(std::filesystem::temp_directory_path() /
+             ("brisol-xvfb-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+    const std::string number = (dir_ / "display").string(), pid = (dir_ / "pid").string();
+    if (std::system(("Xvfb -displayfd 3 " + options + " -noreset 3>" + Quoted(number) +
+                     " >/dev/null 2>&1 & echo $! >" + Quoted(pid))
+                        .c_str()) != 0)
+      return;
+    for (int tries = 0; tries < 100 && display_.empty(); ++tries) {
+      ::usleep(50000);
+      display_ = ReadFile(number);
+      while (!display_.empty() && display_.back() == '\n') display_.pop_back();
+    }
+    if (!display_.empty()) display_ = ":" + display_;
+  }
+  ~OwnXvfb() {
+    std::system(("kill $(cat " + Quoted((dir_ / "pid").string()) + ")").c_str());
+    std::filesystem::remove_all(dir_);
+  }
+  OwnXvfb(const OwnXvfb&) = delete;
+  OwnXvfb& operator=(const OwnXvfb&) = delete;
+  const std::filesystem::path& Dir() const { return dir_; }
+  // ":N", empty when it did not start.
+  const std::string& Display() const { return display_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string display_;
+};
+
 // An X server that refuses the connection (one that wants an authorization the program lacks,
 // as after sudo) is said to refuse it, in the program's one line, with none of libxcb's own.
 TEST(ExecutableNoDisplay, AServerThatRefusesIsSaidToRefuseInOneLine) {
-  const std::filesystem::path dir =
+  const std::filesystem::path auth =
       std::filesystem::temp_directory_path() / ("brisol-auth-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string auth = (dir / "auth").string(), number = (dir / "display").string();
-  const std::string pid = (dir / "pid").string();
-  ASSERT_EQ(
-      std::system(
-          ("xauth -q -f " + Quoted(auth) + " add :0 . 0123456789abcdef0123456789abcdef").c_str()),
-      0);
-  ASSERT_EQ(std::system(("Xvfb -displayfd 3 -auth " + Quoted(auth) + " -noreset 3>" +
-                         Quoted(number) + " >/dev/null 2>&1 & echo $! >" + Quoted(pid))
+  ASSERT_EQ(std::system(("xauth -q -f " + Quoted(auth.string()) +
+                         " add :0 . 0123456789abcdef0123456789abcdef")
                             .c_str()),
             0);
-  std::string display;
-  for (int tries = 0; tries < 100 && display.empty(); ++tries) {
-    ::usleep(50000);
-    display = ReadFile(number);
-    while (!display.empty() && display.back() == '\n') display.pop_back();
-  }
-  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  // The server reads its authority file as clients come, so it stays until the run is over.
+  const OwnXvfb server("-auth " + Quoted(auth.string()));
+  const std::string& display = server.Display();
   const ProcessRun run =
-      RunExecutable("-u WAYLAND_DISPLAY XAUTHORITY=/nonexistent DISPLAY=:" + display, {});
-  std::system(("kill $(cat " + Quoted(pid) + ")").c_str());
-  std::filesystem::remove_all(dir);
+      RunExecutable("-u WAYLAND_DISPLAY XAUTHORITY=/nonexistent DISPLAY=" + display, {});
+  std::filesystem::remove(auth);
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(Lines(run.err), 1) << run.err;
-  EXPECT_EQ(run.err.rfind("brisol: no display could be opened: the X server at DISPLAY=\":" +
+  EXPECT_EQ(run.err.rfind("brisol: no display could be opened: the X server at DISPLAY=\"" +
                               display + "\" refused the connection (",
                           0),
             0u)
       << run.err;
+}
+
+// What the toolkit would abort on, with lines of its own, is said in the program's one line,
+// status 1: a platform plugin Qt does not have, a screen the server does not have. What the
+// environment holds reaches the terminal escaped.
+TEST(ExecutableNoDisplay, WhatTheToolkitWouldAbortOnIsOneLineAndStatusOne) {
+  const OwnXvfb server("");
+  ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+  const std::string start = "brisol: no display could be opened: ";
+  const struct {
+    std::string env, err;
+  } cases[] = {
+      {"QT_QPA_PLATFORM=garbage DISPLAY=" + server.Display(),
+       start + "QT_QPA_PLATFORM=\"garbage\" names no platform plugin of Qt's that is installed\n"},
+      {"DISPLAY=" + server.Display() + ".7",
+       start + "the X server at DISPLAY=\"" + server.Display() + ".7\" has no screen 7\n"},
+      {"DISPLAY=" + Quoted(UnservedDisplay() + "\x1b]0;owned\x07"), start + "no answer at all"},
+  };
+  for (const auto& c : cases) {
+    const ProcessRun run = RunExecutable("-u WAYLAND_DISPLAY " + c.env, {});
+    EXPECT_EQ(run.status, 1) << c.env << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.env;
+    if (c.err != start + "no answer at all") {
+      EXPECT_EQ(run.err, c.err) << c.env;
+    } else {
+      EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("\\x1b]0;owned\\x07\""), std::string::npos) << run.err;
+    }
+  }
+}
+
+// An authority file that never ends hung the start: it is given up after a few seconds (this
+// case waits them out), in one line.
+TEST(ExecutableNoDisplay, AnAuthorityThatCannotBeReadInAFewSecondsIsOneLineAndStatusOne) {
+  const OwnXvfb server("");
+  ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+  const ProcessRun run =
+      RunExecutable("-u WAYLAND_DISPLAY XAUTHORITY=/dev/zero DISPLAY=" + server.Display(), {});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.err,
+            "brisol: no display could be opened: no answer came from the X server at "
+            "DISPLAY=\"" +
+                server.Display() +
+                "\" in 5 seconds (can its authority file, XAUTHORITY=\"/dev/zero\", be "
+                "read?)\n");
 }
 
 }  // namespace

@@ -78,31 +78,8 @@ bool PlayManyGames(int copy) {
 
 TEST_P(ConcurrencyTest, CopiesPlayingAtOnceCountEveryResult) {
   PlantFault(GetParam().fault);
-  const bool asNobody = GetParam().fault == LockFault::kReadOnlyFolder && geteuid() == 0;
-  // The copies wait at a closed gate, so that they all play at once.
-  int gate[2];
-  ASSERT_EQ(pipe(gate), 0);
-  std::vector<pid_t> copies;
-  for (int copy = 0; copy < kCopies; ++copy) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(gate[1]);
-      if (asNobody && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
-      char ignored = 0;
-      while (read(gate[0], &ignored, 1) > 0) {
-      }
-      _exit(PlayManyGames(copy) ? 0 : 1);
-    }
-    copies.push_back(child);
-  }
-  close(gate[0]);
-  close(gate[1]);
-  for (const pid_t child : copies) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  }
+  EXPECT_TRUE(
+      RunCopiesAtOnce(kCopies, PlayManyGames, GetParam().fault == LockFault::kReadOnlyFolder));
   chmod(ConfigDir().c_str(), 0755);
 
   const int each = kCopies * kResultsPerCopy / 2;

@@ -54,7 +54,7 @@ TEST_F(BoardTest, WhileABoxOrStatisticsIsUpTheBoardTakesNothingAndAfterwardsAPre
   bool announced = false;
   for (const NullAccessibleNote& note : null_display::TakeAccessibleNotes())
     announced |= note.event == TAccessibleEvent::Announcement &&
-                 note.text.rfind("You: column 1, row 2. Computer: ", 0) == 0;
+                 note.text.rfind("You: 1 2. Computer: ", 0) == 0;
   EXPECT_TRUE(announced);
 }
 

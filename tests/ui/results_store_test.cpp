@@ -77,7 +77,8 @@ TEST_F(ResultsStoreTest, EachResultAddsOneToWhatTheFileHoldsNow) {
   WriteIni("[Statistics]\nDrawn=-3\nIWon=twelve\n");
   AddResult(kDrawn);
   AddResult(kIWon);
-  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nDrawn=-2\nIWon=1\n");
+  // The person's "twelve" reads as none, and stays beside the count, as a comment.
+  EXPECT_EQ(ReadFileBytes(IniPath()), "[Statistics]\nDrawn=-2\n; IWon=twelve\nIWon=1\n");
 }
 
 TEST_F(ResultsStoreTest, ATotalAtTheTopOfTheRangeDoesNotWrapRound) {
@@ -111,10 +112,25 @@ TEST_F(ResultsStoreTest, EveryEncodingIsReadAndWrittenBackInItsOwnBytes) {
   }
 }
 
+// A file the program cannot write back in kind is read as holding nothing, told, and left as it
+// is; the results of the run are still counted.
+TEST_F(ResultsStoreTest, AnEncodingThatCannotBeWrittenBackIsToldAndLeftAlone) {
+  for (const UnwritableEncodingCase& c : UnwritableEncodingCases()) {
+    WriteIni(c.bytes);
+    EXPECT_EQ(ReadResult(kYouWon), 0) << c.name;
+    AddResult(kYouWon);
+    EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kUnreadable) << c.name;
+    EXPECT_EQ(ReadResult(kYouWon), 1) << c.name;
+    EXPECT_EQ(ReadFileBytes(IniPath()), c.bytes) << c.name;
+    ForgetUnwrittenForTests();
+  }
+}
+
 // UTF-16 that would not come back byte for byte (an odd byte count, an unpaired surrogate) is
 // read, but never rewritten.
 TEST_F(ResultsStoreTest, Utf16ThatCannotComeBackWholeIsReadButNotRewritten) {
   for (const std::string& bytes : {Utf16File(u"[Statistics]\r\nYouWon=5\r\n", false) + "x",
+                                   Utf16File(u"[Statistics]\r\nYouWon=5\r\n", false, false) + "x",
                                    Utf16File(u"; \xD800\r\n[Statistics]\r\nYouWon=5\r\n", true)}) {
     WriteIni(bytes);
     EXPECT_EQ(TProfile(kStatisticsSection, kProfileFileName).GetInt(kYouWon, 0), 5);

@@ -37,8 +37,9 @@ TEST(SpokenBoard, NamesCellsAndMovesByColumnAndRowCountedFromOne) {
   EXPECT_EQ(SpokenCell(&module, board, 12), "column 2, row 5: red cross");
   EXPECT_EQ(SpokenCell(&module, board, 63), "column 8, row 8: empty");
   EXPECT_EQ(SpokenCell(&module, board, 7), "column 1, row 8: empty");
-  EXPECT_EQ(SpokenMove(&module, IDS_PERSONMOVED, 12), "You: column 2, row 5.");
-  EXPECT_EQ(SpokenMove(&module, IDS_COMPUTERMOVED, 37), "Computer: column 5, row 6.");
+  EXPECT_EQ(SpokenPlace(&module, 12), "2 5");
+  EXPECT_EQ(SpokenMove(&module, IDS_PERSONMOVED, 12), "You: 2 5.");
+  EXPECT_EQ(SpokenMove(&module, IDS_COMPUTERMOVED, 37), "Computer: 5 6.");
   // Without resources there is nothing to say, and nothing goes wrong.
   EXPECT_EQ(SpokenCell(nullptr, board, 27), "");
 }

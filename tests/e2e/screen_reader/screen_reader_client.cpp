@@ -4,12 +4,12 @@
 // out-of-context hook hears meanwhile, and the names UI Automation's low-level calls read.
 //   screen_reader_client.exe CHILD
 // presses child CHILD (1 to 64, row by row) and prints one line per thing read:
-//   table children=64
+//   table name=Board children=64
 //   cell 1 role=cell name=column 1, row 1: empty
 //   focus 28 column 4, row 4: green ring
 //   press 9 hr=0
 //   event namechange child 9 column 2, row 1: red cross
-//   event namechange announcer You: column 2, row 1. Computer: column 5, row 4.
+//   event namechange announcer You: 2 1. Computer: 5 4.
 //   cell-after 9 column 2, row 1: red cross
 //   select 9 hr=0
 //   event focus child 9 column 2, row 1: red cross
@@ -18,6 +18,10 @@
 //   hit 9
 //   uia cell 1 column 1, row 1: empty
 // A line "error ..." says what could not be read; the exit status is 1 when there is no board.
+//   screen_reader_client.exe listen SECONDS
+//   screen_reader_client.exe walk TITLE
+// follow the game as a reader does, saying what it hears, or read the controls of the window
+// titled TITLE (listening.h).
 #define WIN32_LEAN_AND_MEAN
 #include <ole2.h>
 #include <oleacc.h>
@@ -28,6 +32,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "listening.h"
+#include "msaa_words.h"
 
 namespace {
 
@@ -63,72 +70,18 @@ BOOL WINAPI UiaNodeRelease(HUIANODE node);
 
 namespace {
 
-constexpr LONG kAnnouncerObjectId = 1;
-
-std::string Narrow(const wchar_t* text, int length = -1) {
-  if (!text) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, length, narrow.data(), size, nullptr, nullptr);
-  if (length < 0 && !narrow.empty()) narrow.pop_back();
-  return narrow;
-}
-
-void Line(const std::string& text) {
-  std::printf("%s\n", text.c_str());
-  std::fflush(stdout);
-}
-
-VARIANT Child(long id) {
-  VARIANT child;
-  VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
-}
-
-std::string NameOf(IAccessible* object, long id) {
-  BSTR name = nullptr;
-  if (FAILED(object->get_accName(Child(id), &name)) || !name) return {};
-  std::string text = Narrow(name);
-  SysFreeString(name);
-  return text;
-}
-
-std::string RoleOf(IAccessible* object, long id) {
-  VARIANT role;
-  VariantInit(&role);
-  if (FAILED(object->get_accRole(Child(id), &role)) || role.vt != VT_I4) return "?";
-  switch (role.lVal) {
-    case ROLE_SYSTEM_TABLE:
-      return "table";
-    case ROLE_SYSTEM_CELL:
-      return "cell";
-    case ROLE_SYSTEM_ALERT:
-      return "alert";
-    default:
-      return std::to_string(role.lVal);
-  }
-}
-
 // What the hook hears, read as a screen reader reads it: the object the event names.
 void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
-  IAccessible* accessible = nullptr;
-  VARIANT which;
-  VariantInit(&which);
-  if (FAILED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child),
-                                       &accessible, &which)) ||
-      !accessible)
-    return;
+  long id = CHILDID_SELF;
+  IAccessible* accessible = ObjectOfEvent(hwnd, object, child, id);
+  if (!accessible) return;
   const std::string kind = event == EVENT_OBJECT_NAMECHANGE ? "namechange"
                            : event == EVENT_OBJECT_FOCUS    ? "focus"
                                                             : "alert";
   const std::string source = object == kAnnouncerObjectId ? "announcer"
-                             : object == OBJID_CLIENT
-                                 ? "child " + std::to_string(which.vt == VT_I4 ? which.lVal : 0)
-                                 : "object " + std::to_string(object);
-  Line("event " + kind + " " + source + " " +
-       NameOf(accessible, which.vt == VT_I4 ? which.lVal : CHILDID_SELF));
+                             : object == OBJID_CLIENT     ? "child " + std::to_string(id)
+                                                          : "object " + std::to_string(object);
+  Line("event " + kind + " " + source + " " + NameOf(accessible, id));
   accessible->Release();
 }
 
@@ -171,7 +124,8 @@ void ReadMsaa(HWND board, long press) {
   }
   long count = 0;
   table->get_accChildCount(&count);
-  Line(RoleOf(table, CHILDID_SELF) + " children=" + std::to_string(count));
+  Line(RoleOf(table, CHILDID_SELF) + " name=" + NameOf(table, CHILDID_SELF) +
+       " children=" + std::to_string(count));
   for (long id = 1; id <= count; ++id)
     Line("cell " + std::to_string(id) + " role=" + RoleOf(table, id) +
          " name=" + NameOf(table, id));
@@ -258,8 +212,10 @@ void ReadUia(HWND board) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "listen") return Listen(std::atoi(argv[2]));
+  if (argc == 3 && std::string(argv[1]) == "walk") return Walk(argv[2]);
   if (argc != 2) {
-    Line("error usage: screen_reader_client CHILD");
+    Line("error usage: screen_reader_client CHILD | listen SECONDS | walk TITLE");
     return 2;
   }
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -84,6 +84,16 @@ TEST(IniTextTest, SectionsAndKeysAreFoundWhateverTheLayout) {
       {"\x01\xff[\0]\n[Statistics]\n\xfe=\x80\n\0\0\nYouWon=8\n\0\0"s, 8},
       {std::string(1 << 20, 'x') + "\n[Statistics]\nYouWon=8\n", 8},
       {"[Statistics]\n" + std::string(1 << 20, '=') + "\nYouWon=8\n", 8},
+      // Files joined together carry a byte-order mark in their middle, which is no part of a
+      // name.
+      {"[Settings]\nLevel=1\n\xEF\xBB\xBF[Statistics]\nYouWon=3\n", 3},
+      {"[\xEF\xBB\xBFStatistics]\nYouWon=3\n", 3},
+      {"[Statistics]\n\xEF\xBB\xBFYouWon=3\n", 3},
+      {"[Statistics]\nYouWon=\xEF\xBB\xBF"
+       "3\n",
+       3},
+      {"[Statistics]\nYouWon=3\xEF\xBB\xBF\n", 3},
+      {"[Statistics]\nYou\xEF\xBB\xBFWon=3\n", std::nullopt},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(FindProfileInt(c.text, "Statistics", "YouWon"), c.expected) << c.text.substr(0, 80);
@@ -121,8 +131,6 @@ TEST(IniTextTest, SettingAnEntryChangesOnlyWhatItMust) {
       {"[Statistics]\nYouWon=0\n", "Statistics", "YouWon", INT_MIN,
        "[Statistics]\nYouWon=-2147483648\n"},
       {"[statistics]\nyouwon=3\n", "Statistics", "YouWon", 4, "[statistics]\nyouwon=4\n"},
-      {"[Statistics]\nYouWon =  junk  \r\n", "Statistics", "YouWon", 5,
-       "[Statistics]\nYouWon =  5  \r\n"},
       {"[Statistics]\nYouWon=\n", "Statistics", "YouWon", 5, "[Statistics]\nYouWon=5\n"},
       {"[Statistics]\nYouWon=1\nYouWon=2\n", "Statistics", "YouWon", 7,
        "[Statistics]\nYouWon=7\nYouWon=2\n"},
@@ -141,9 +149,40 @@ TEST(IniTextTest, SettingAnEntryChangesOnlyWhatItMust) {
       {"; note", "Statistics", "YouWon", 1, "; note\n[Statistics]\nYouWon=1\n"},
       {"[Settings]\nLevel=1\r\n", "Statistics", "YouWon", 1,
        "[Settings]\nLevel=1\r\n[Statistics]\nYouWon=1\n"},
+      {"\xEF\xBB\xBF[Settings]\r\nLevel=1\r\n\xEF\xBB\xBF[Statistics]\r\nYouWon=3\r\n",
+       "Statistics", "YouWon", 4,
+       "\xEF\xBB\xBF[Settings]\r\nLevel=1\r\n\xEF\xBB\xBF[Statistics]\r\nYouWon=4\r\n"},
   };
   for (const EditCase& c : cases) {
     EXPECT_EQ(SetProfileInt(c.before, c.section, c.key, c.value), c.after) << c.before;
+  }
+}
+
+// A value the person wrote that reads as missing is not lost when the entry is set: its line
+// stays, as a comment above the new one, in the file's line ends.
+TEST(IniTextTest, AValueThatReadsAsMissingIsKeptAsACommentWhenSet) {
+  const EditCase cases[] = {
+      {"[Statistics]\nYouWon=+5\n", "Statistics", "YouWon", 1,
+       "[Statistics]\n; YouWon=+5\nYouWon=1\n"},
+      {"[Statistics]\r\nYouWon=5\0\r\n"s, "Statistics", "YouWon", 1,
+       "[Statistics]\r\n; YouWon=5\0\r\nYouWon=1\r\n"s},
+      {"[Statistics]\nYouWon=2147483648\nIWon=1\n", "Statistics", "YouWon", 1,
+       "[Statistics]\n; YouWon=2147483648\nYouWon=1\nIWon=1\n"},
+      {"[Statistics]\rYouWon=18446744073709551616", "Statistics", "YouWon", 1,
+       "[Statistics]\r; YouWon=18446744073709551616\rYouWon=1"},
+      {"[Statistics]\n  YouWon =  junk  \r\n", "Statistics", "YouWon", 5,
+       "[Statistics]\n;   YouWon =  junk  \n  YouWon =  5  \r\n"},
+      {"[Settings]\nLevel=Expert\n", "Settings", "Level", 2,
+       "[Settings]\n; Level=Expert\nLevel=2\n"},
+      // Nothing was written there to keep.
+      {"[Statistics]\nYouWon=  \n", "Statistics", "YouWon", 1, "[Statistics]\nYouWon=  1\n"},
+  };
+  for (const EditCase& c : cases) {
+    const std::string after = SetProfileInt(c.before, c.section, c.key, c.value);
+    EXPECT_EQ(after, c.after) << c.before;
+    // The next write finds a number and changes only it.
+    EXPECT_EQ(FindProfileInt(after, c.section, c.key), c.value) << c.before;
+    EXPECT_EQ(SetProfileInt(after, c.section, c.key, c.value + 1).size(), after.size()) << c.before;
   }
 }
 

@@ -32,9 +32,23 @@ const std::string kStart = "brisol: no display could be opened: ";
 
 DisplayFacts Facts(std::string requested, std::string x, bool xAnswers, std::string wayland,
                    bool waylandAnswers, bool plugin, std::string refusal = {}) {
-  return DisplayFacts{
-      std::move(requested), std::move(x), std::move(wayland), xAnswers, std::move(refusal),
-      waylandAnswers,       plugin};
+  DisplayFacts facts;
+  facts.requested = std::move(requested);
+  facts.platformVariable = facts.requested;
+  facts.x = std::move(x);
+  facts.wayland = std::move(wayland);
+  facts.xAnswers = xAnswers;
+  facts.xRefusal = std::move(refusal);
+  facts.waylandAnswers = waylandAnswers;
+  facts.waylandPlugin = plugin;
+  return facts;
+}
+
+// The facts `facts`, changed by `change`.
+template <typename Change>
+DisplayFacts With(DisplayFacts facts, Change change) {
+  change(facts);
+  return facts;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +103,48 @@ INSTANTIATE_TEST_SUITE_P(
                    Facts("", "", false, "", false, false),
                    {"", false, kStart + "neither DISPLAY nor WAYLAND_DISPLAY is set"}},
         // Platforms that need no display (the tests' offscreen one) are the toolkit's.
-        ChoiceCase{"Offscreen", Facts("offscreen", "", false, "", false, false), {"", false, {}}}),
+        ChoiceCase{"Offscreen", Facts("offscreen", "", false, "", false, false), {"", false, {}}},
+        // What the toolkit would abort on, with lines of its own, is said in the one line.
+        ChoiceCase{"UnknownPlatform",
+                   With(Facts("", ":0", true, "", false, false),
+                        [](DisplayFacts& f) {
+                          f.platformVariable = "garbage;other";
+                          f.requestedInstalled = false;
+                        }),
+                   {"", false,
+                    kStart + "QT_QPA_PLATFORM=\"garbage;other\" names no platform plugin of Qt's "
+                             "that is installed"}},
+        ChoiceCase{"MissingScreen",
+                   With(Facts("", ":64.7", false, "", false, false),
+                        [](DisplayFacts& f) { f.xMissingScreen = 7; }),
+                   {"", false, kStart + "the X server at DISPLAY=\":64.7\" has no screen 7"}},
+        ChoiceCase{"NoAnswerInTime",
+                   With(Facts("", ":3", false, "", false, false),
+                        [](DisplayFacts& f) {
+                          f.xTimedOut = true;
+                          f.xAuthority = "/dev/zero";
+                        }),
+                   {"", false,
+                    kStart + "no answer came from the X server at DISPLAY=\":3\" in 5 seconds "
+                             "(can its authority file, XAUTHORITY=\"/dev/zero\", be read?)"}},
+        ChoiceCase{"NoAnswerInTimeWithTheUsualAuthority",
+                   With(Facts("", ":3", false, "", false, false),
+                        [](DisplayFacts& f) { f.xTimedOut = true; }),
+                   {"", false,
+                    kStart + "no answer came from the X server at DISPLAY=\":3\" in 5 seconds "
+                             "(can its authority file, ~/.Xauthority, be read?)"}},
+        // What the environment holds reaches the terminal escaped, as arguments do.
+        ChoiceCase{
+            "ControlBytesInTheVariables",
+            Facts("", ":0\x1b]0;owned\x07\"", false, "w\r\n", false, false, "No \x1b[31mprotocol"),
+            {"", false,
+             kStart + "the X server at DISPLAY=\":0\\x1b]0;owned\\x07\\\"\" refused the "
+                      "connection (No \\x1b[31mprotocol)"}},
+        ChoiceCase{"ControlBytesInWaylandDisplay",
+                   Facts("", "", false, "w\x1b[2J", false, false),
+                   {"", false,
+                    kStart + "DISPLAY is not set and no Wayland compositor answers at "
+                             "WAYLAND_DISPLAY=\"w\\x1b[2J\""}}),
     [](const ::testing::TestParamInfo<ChoiceCase>& param) {
       return std::string(param.param.name);
     });

@@ -1,8 +1,9 @@
 // The board as Windows' screen readers see it, in the test's own process on Wine's null
 // display: the MSAA table the board's window answers with, the ids it answers, its cells'
 // names and neighbours, its focus, a press through the default action (refused while a box is
-// up), the announcer, the UI Automation grid beside it, and the Statistics dialog's numbers read
-// with their labels.
+// up), the announcer, the UI Automation grid beside it, the Statistics dialog's description and
+// its numbers read with their labels, in the order they are seen, and the About box's pictures
+// unnamed.
 #include <fstream>
 
 #include "app_fixture.h"
@@ -11,6 +12,7 @@
 #include "platform/win32/accessible_grid_msaa.h"
 #include "platform/win32/uia_grid_provider.h"
 #include "res/resource.h"
+#include "ui/about_dlg.h"
 #include "ui/stats_dialog.h"
 
 namespace {
@@ -62,6 +64,7 @@ TEST_F(ScreenReaderView, TheBoardIsATableOf64NamedCellsRowByRow) {
   VARIANT role;
   ASSERT_HRESULT_SUCCEEDED(table_->get_accRole(Child(CHILDID_SELF), &role));
   EXPECT_EQ(role.lVal, ROLE_SYSTEM_TABLE);
+  EXPECT_EQ(Name(CHILDID_SELF), "Board");
   long count = 0;
   table_->get_accChildCount(&count);
   EXPECT_EQ(count, 64);
@@ -190,7 +193,7 @@ TEST_F(ScreenReaderView, ThePressIsTheMoveExceptWhileABoxIsUpAndIsAnnounced) {
   BSTR said = nullptr;
   announcer->get_accName(Child(CHILDID_SELF), &said);
   const std::string text = Text(said);
-  EXPECT_EQ(text.rfind("You: column 1, row 1. Computer: column ", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("You: 1 1. Computer: ", 0), 0u) << text;
   VARIANT role;
   announcer->get_accRole(Child(CHILDID_SELF), &role);
   EXPECT_EQ(role.lVal, ROLE_SYSTEM_ALERT);
@@ -212,6 +215,7 @@ TEST_F(ScreenReaderView, UiAutomationSeesADataGridOfTheSameCellsAndInvokesOne) {
   VARIANT type;
   root->GetPropertyValue(kUiaControlTypePropertyId, &type);
   EXPECT_EQ(type.lVal, kUiaDataGridControlTypeId);
+  EXPECT_EQ(name(root), "Board");
 
   IRawElementProviderFragment* fragment = nullptr;
   root->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment));
@@ -253,37 +257,93 @@ TEST_F(ScreenReaderView, UiAutomationSeesADataGridOfTheSameCellsAndInvokesOne) {
     element->Release();
 }
 
-// The numbers read with the label on their left; the labels and the group headings alone.
-TEST_F(ScreenReaderView, TheStatisticsNumbersReadWithTheirLabels) {
+// What a reader reads of a dialog's control: "text You won: 2", "graphic", or "other OK" for a
+// control the system presents (Wine's object for a button has the client role).
+std::string Read(HWND control) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                        __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
+    return "no object";
+  BSTR name = nullptr;
+  object->get_accName(Child(CHILDID_SELF), &name);
+  VARIANT role;
+  VariantInit(&role);
+  object->get_accRole(Child(CHILDID_SELF), &role);
+  object->Release();
+  const std::string kind = role.lVal == ROLE_SYSTEM_STATICTEXT  ? "text"
+                           : role.lVal == ROLE_SYSTEM_GRAPHIC   ? "graphic"
+                           : role.lVal == ROLE_SYSTEM_SEPARATOR ? "separator"
+                                                                : "other";
+  const std::string text = Text(name);
+  return text.empty() ? kind : kind + " " + text;
+}
+
+// Every control of `dialog`, in the order the system lists them to a reader.
+std::vector<std::string> ReadInOrder(HWND dialog) {
+  std::vector<std::string> read;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    read.push_back(Read(child));
+  return read;
+}
+
+// The dialog's description, as the reader reads it when the dialog opens.
+std::string Description(HWND dialog) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(dialog, static_cast<DWORD>(OBJID_CLIENT),
+                                        __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
+    return "no object";
+  BSTR description = nullptr;
+  object->get_accDescription(Child(CHILDID_SELF), &description);
+  BSTR name = nullptr;
+  object->get_accName(Child(CHILDID_SELF), &name);
+  object->Release();
+  return Text(name) + ": " + Text(description);
+}
+
+// The frame is described by the level, which a reader says when the frame becomes active, and
+// follows it when another is chosen.
+TEST_F(ScreenReaderView, TheFrameIsDescribedByTheLevel) {
+  EXPECT_EQ(Description(frame_), "Brisol: Level: Intermediate.");
+  app_->GetMainWindow()->RouteCommand(CM_EXPERT);
+  EXPECT_EQ(Description(frame_), "Brisol: Level: Expert.");
+  // The board is still the grid.
+  EXPECT_EQ(Name(CHILDID_SELF), "Board");
+}
+
+// The Statistics dialog reads as it does on Linux: its description says each group's counts
+// with their labels, and its controls come in the order they are seen, each number with the
+// label on its left, the buttons, which keep their tab order, last.
+TEST_F(ScreenReaderView, TheStatisticsDialogReadsInTheOrderItIsSeen) {
   std::ofstream(Ini()) << "[Statistics]\nYouWon=3\nDrawn=1\nIWon=12\n";
   board_->SessionIWon = 2;
   TStatsDialog dialog(board_, IDD_STATISTICS);
   ASSERT_TRUE(dialog.Create());
-  const auto read = [](HWND control) {
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object))))
-      return std::string("no object");
-    BSTR name = nullptr;
-    object->get_accName(Child(CHILDID_SELF), &name);
-    VARIANT role;
-    VariantInit(&role);
-    object->get_accRole(Child(CHILDID_SELF), &role);
-    object->Release();
-    return (role.lVal == ROLE_SYSTEM_STATICTEXT ? "text " : "other ") + Text(name);
-  };
   const HWND hwnd = HwndOf(dialog.GetHandle());
-  EXPECT_EQ(read(GetDlgItem(hwnd, IDC_SESSIONYOUWON)), "text You won: 0");
-  EXPECT_EQ(read(GetDlgItem(hwnd, IDC_SESSIONIWON)), "text I won: 2");
-  EXPECT_EQ(read(GetDlgItem(hwnd, IDC_TOTALDRAWN)), "text Drawn: 1");
-  EXPECT_EQ(read(GetDlgItem(hwnd, IDC_TOTALIWON)), "text I won: 12");
-  std::vector<std::string> others;
-  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (GetDlgCtrlID(child) == -1 || GetDlgCtrlID(child) == 0xFFFF) others.push_back(read(child));
-  EXPECT_EQ(std::count(others.begin(), others.end(), "text You won:"), 2);
-  EXPECT_EQ(std::count(others.begin(), others.end(), "text This session"), 1);
-  EXPECT_EQ(std::count(others.begin(), others.end(), "text Total"), 1);
+  EXPECT_EQ(Description(hwnd),
+            "Statistics: This session. You won: 0. Drawn: 0. I won: 2. Total. You won: 3. "
+            "Drawn: 1. I won: 12.");
+  EXPECT_EQ(ReadInOrder(hwnd),
+            (std::vector<std::string>{
+                "text This session", "text You won:", "text You won: 0",
+                "text Drawn:", "text Drawn: 0", "text I won:", "text I won: 2", "text Total",
+                "text You won:", "text You won: 3", "text Drawn:", "text Drawn: 1",
+                "text I won:", "text I won: 12", "other OK", "other Clear"}));
+  EXPECT_EQ(Read(GetDlgItem(hwnd, IDC_TOTALIWON)), "text I won: 12");
+  // The focus starts on OK, and Tab goes on to Clear, as before.
+  EXPECT_EQ(GetNextDlgTabItem(hwnd, GetDlgItem(hwnd, IDOK), FALSE), GetDlgItem(hwnd, IDC_CLEAR));
+}
+
+// The About box's icon and etched line are pictures, unnamed (the system would read them as
+// their resource number and as "Frame2"), and its texts come top to bottom.
+TEST_F(ScreenReaderView, TheAboutBoxsPicturesAreUnnamedAndItsTextsReadInOrder) {
+  TAboutDlg dialog(app_->GetMainWindow(), IDD_ABOUT);
+  ASSERT_TRUE(dialog.Create());
+  const HWND hwnd = HwndOf(dialog.GetHandle());
+  EXPECT_EQ(ReadInOrder(hwnd),
+            (std::vector<std::string>{
+                "graphic", "text Quillmoor Software Brisol", "text Brisol Version 1.0",
+                "text Copyright 1996 Quillmoor Software. All rights reserved.", "separator", "text",
+                "text Quillmoor Software", "other OK"}));
 }
 
 }  // namespace

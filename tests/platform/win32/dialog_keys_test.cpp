@@ -106,8 +106,8 @@ TEST_P(NativeDialogKeysTest, AreTheTablesOnTheSystemsDialogManager) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NativeDialogKeysTest, ::testing::ValuesIn(DialogKeyCases()),
-                         [](const ::testing::TestParamInfo<DialogKeyCase>& info) {
-                           return DialogKeyCaseName(info.param);
+                         [](const ::testing::TestParamInfo<DialogKeyCase>& param) {
+                           return DialogKeyCaseName(param.param);
                          });
 
 }  // namespace

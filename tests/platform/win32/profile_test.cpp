@@ -145,6 +145,19 @@ TEST_F(WindowsProfile, EveryEncodingIsReadAndWrittenBackInItsOwnBytes) {
   }
 }
 
+// A file the program cannot write back in kind reads as holding nothing and is left as it is.
+TEST_F(WindowsProfile, AnEncodingThatCannotBeWrittenBackIsLeftAlone) {
+  fs::create_directories(appData_);
+  for (const UnwritableEncodingCase& c : UnwritableEncodingCases()) {
+    WriteAll(Ini(), c.bytes);
+    EXPECT_EQ(ReadResult(kYouWon), 0) << c.name;
+    AddResult(kYouWon);
+    EXPECT_EQ(CurrentStoreTrouble().cause, StoreTrouble::Cause::kUnreadable) << c.name;
+    EXPECT_EQ(ReadAll(Ini()), c.bytes) << c.name;
+    ForgetUnwrittenForTests();
+  }
+}
+
 // New files a write died before moving into place (a kill mid-write) are removed by the next
 // write once they are a minute old; a fresh one (another copy may be writing it) and every
 // other name stay.
@@ -188,7 +201,7 @@ TEST_F(WindowsProfile, CopiesKilledMidWriteLeaveAWholeFileAndNoLastingLeftovers)
   int lastTotal = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     std::wstring command =
-        L"\"" + copyExe + L"\" " + gateName + L" 100000 " + std::to_wstring(kill);
+        L"\"" + copyExe + L"\" " + gateName + L" 100000 " + std::to_wstring(kill) + L" play";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -323,15 +336,10 @@ class WindowsProfileCopies : public WindowsProfile,
 constexpr int kCopies = 4;
 constexpr int kResultsPerCopy = 100;
 
-TEST_P(WindowsProfileCopies, CountEveryResult) {
-  fs::create_directories(appData_);
-  const fs::path lock = appData_ / ".BRISOL.INI.lock";
-  const std::string fault = GetParam();
-  if (fault == "Folder") fs::create_directories(lock);
-  if (fault == "ReadOnly") {
-    WriteAll(lock, "");
-    SetFileAttributesW(lock.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
-  }
+// Starts `kCopies` copies of the game (win32_profile_copy.exe), each with `results` results and
+// `mode` ("play" or "keep"), all waiting at a gate that opens once they are started, and waits
+// until they have ended, each with status 0.
+void RunCopies(int results, const std::wstring& mode) {
   wchar_t self[MAX_PATH];
   ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
   const std::wstring copyExe = (fs::path(self).parent_path() / L"win32_profile_copy.exe").wstring();
@@ -340,8 +348,8 @@ TEST_P(WindowsProfileCopies, CountEveryResult) {
   ASSERT_NE(gate, nullptr);
   std::vector<PROCESS_INFORMATION> copies;
   for (int copy = 0; copy < kCopies; ++copy) {
-    std::wstring command = L"\"" + copyExe + L"\" " + gateName + L" " +
-                           std::to_wstring(kResultsPerCopy) + L" " + std::to_wstring(copy);
+    std::wstring command = L"\"" + copyExe + L"\" " + gateName + L" " + std::to_wstring(results) +
+                           L" " + std::to_wstring(copy) + L" " + mode;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -360,6 +368,18 @@ TEST_P(WindowsProfileCopies, CountEveryResult) {
     CloseHandle(process.hProcess);
   }
   CloseHandle(gate);
+}
+
+TEST_P(WindowsProfileCopies, CountEveryResult) {
+  fs::create_directories(appData_);
+  const fs::path lock = appData_ / ".BRISOL.INI.lock";
+  const std::string fault = GetParam();
+  if (fault == "Folder") fs::create_directories(lock);
+  if (fault == "ReadOnly") {
+    WriteAll(lock, "");
+    SetFileAttributesW(lock.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+  }
+  RunCopies(kResultsPerCopy, L"play");
   const int each = kCopies * kResultsPerCopy / 2;
   EXPECT_EQ(ReadResult(kYouWon), each);
   EXPECT_EQ(ReadResult(kIWon), each);
@@ -368,6 +388,20 @@ TEST_P(WindowsProfileCopies, CountEveryResult) {
                                 "\r\nIWon=" + std::to_string(each) +
                                 "\r\n[Settings]\r\nLevel=" + std::to_string(level) + "\r\n");
   if (fault == "ReadOnly") SetFileAttributesW(lock.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Copies ending at once each keep their results beside the file, under names of their own and
+// without the lock: the next write adds every one.
+TEST_F(WindowsProfile, CopiesKeepingAtOnceLoseNothing) {
+  fs::create_directories(appData_);
+  constexpr int kKeepsPerCopy = 10;
+  RunCopies(kKeepsPerCopy, L"keep");
+  EXPECT_EQ(FilesIn(appData_).size(), static_cast<std::size_t>(kCopies * kKeepsPerCopy));
+  EXPECT_EQ(ReadResult(kYouWon), kCopies * kKeepsPerCopy);
+  AddResult(kDrawn);
+  EXPECT_EQ(ReadAll(Ini()), "[Statistics]\r\nYouWon=" + std::to_string(kCopies * kKeepsPerCopy) +
+                                "\r\nDrawn=1\r\n");
+  EXPECT_EQ(FilesIn(appData_), (std::set<std::string>{".BRISOL.INI.lock", "BRISOL.INI"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(LockFaults, WindowsProfileCopies,

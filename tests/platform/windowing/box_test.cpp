@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                               IDNO},
                       BoxCase{
                           "NoByTabAndSpace", MB_YESNO, {"&Yes", "&No"}, false, {TKey::Tab}, IDNO}),
-    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BoxCase>& param) { return std::string(param.param.name); });
 
 // A question has no close button and Escape does nothing: it is answered by its buttons; a run
 // that can go no further (a quit) ends it unanswered, as No.

@@ -67,8 +67,8 @@ TEST_P(DialogKeysTest, SendWhatTheSystemsDialogsSend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DialogKeysTest, ::testing::ValuesIn(DialogKeyCases()),
-                         [](const ::testing::TestParamInfo<DialogKeyCase>& info) {
-                           return DialogKeyCaseName(info.param);
+                         [](const ::testing::TestParamInfo<DialogKeyCase>& param) {
+                           return DialogKeyCaseName(param.param);
                          });
 
 // The caption's close button is Cancel where the dialog has one (its system menu), and nothing

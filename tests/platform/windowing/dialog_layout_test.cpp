@@ -35,7 +35,7 @@ TEST(DialogLayout, DialogUnitsArePixelsRoundedHalfAwayFromZero) {
 
 TEST(DialogLayout, StatisticsIsItsTemplateInPixels) {
   const TDialogLayout layout =
-      LayoutOfTemplate(TemplateOf(IDD_STATISTICS), kUnits, ResourcesOf(Resources()), "Brisol");
+      LayoutOfTemplate(TemplateOf(IDD_STATISTICS), kUnits, ResourcesOf(Resources()));
   EXPECT_EQ(layout.caption, "Statistics");
   EXPECT_EQ(layout.font, (TFontSpec{"MS Sans Serif", 8}));
   ASSERT_TRUE(layout.position);
@@ -65,9 +65,9 @@ TEST(DialogLayout, StatisticsIsItsTemplateInPixels) {
   EXPECT_EQ(layout.controls[5].attr.label, -1) << "\"This session\" has nothing on its left";
 }
 
-TEST(DialogLayout, AboutHasItsIconNamedItsDefaultButtonAndItsEtchedLine) {
+TEST(DialogLayout, AboutHasItsIconItsDefaultButtonAndItsEtchedLine) {
   const TDialogLayout layout =
-      LayoutOfTemplate(TemplateOf(IDD_ABOUT), kUnits, ResourcesOf(Resources()), "Brisol");
+      LayoutOfTemplate(TemplateOf(IDD_ABOUT), kUnits, ResourcesOf(Resources()));
   ASSERT_EQ(layout.controls.size(), 8u);
   EXPECT_EQ(layout.controls[0].attr.align, TAlign::Centre);
   EXPECT_FALSE(layout.controls[0].attr.mnemonics) << "SS_NOPREFIX";
@@ -75,7 +75,6 @@ TEST(DialogLayout, AboutHasItsIconNamedItsDefaultButtonAndItsEtchedLine) {
   EXPECT_EQ(layout.controls[3].attr.align, TAlign::Right);
   const TLaidControl& icon = layout.controls[4];
   EXPECT_EQ(icon.attr.kind, TControlKind::Icon);
-  EXPECT_EQ(icon.attr.name, "Brisol");
   ASSERT_TRUE(icon.picture);
   EXPECT_EQ(icon.picture->width, 32);
   EXPECT_EQ(icon.picture->height, 32);

@@ -83,4 +83,13 @@ TEST(DialogTexts, TheReadingGoesDownThePageEachLabelWithWhatItLabels) {
             "I Win! Why?");
 }
 
+// A dialog is described by its reading only when a text labels another: texts that label
+// nothing read well alone, and a reader would say them twice.
+TEST(DialogTexts, OnlyADialogWhoseTextsLabelOneAnotherIsDescribed) {
+  const std::vector<std::string> shown = {"This session", "You won:", "Drawn:", "2", "0",
+                                          "Total",        "9"};
+  EXPECT_EQ(TDialogTexts(kStatistics).Description(shown), TDialogTexts(kStatistics).Reading(shown));
+  EXPECT_EQ(TDialogTexts({TRect(0, 0, 10, 10), TRect(0, 20, 10, 30)}).Description({"a", "b"}), "");
+}
+
 }  // namespace
