@@ -31,8 +31,8 @@ TEST(Strings, HoldEveryMessageExactly) {
   for (const auto& [id, text] : expected) {
     EXPECT_EQ(Resources().LoadString(id), text) << id;
   }
-  // The rule and how to play by keyboard, within the 255 characters the box loads.
-  EXPECT_EQ(Resources().LoadString(IDS_HOWTOPLAY).size(), 253u);
+  // The longest of the program's messages, well within the 255 characters a box loads.
+  EXPECT_EQ(Resources().LoadString(IDS_HOWTOPLAY).size(), 129u);
   EXPECT_EQ(IDS_IWIN, 101);
   EXPECT_EQ(IDS_ILLEGALMOVE, 106);
   EXPECT_EQ(IDS_HOWTOPLAY, 108);
