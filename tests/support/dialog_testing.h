@@ -45,10 +45,11 @@ inline std::vector<QWidget*> ControlsOf(const QWidget& dialog) {
   return {children.begin(), children.end()};
 }
 
-// Runs `step` once the next modal run has started: as soon as a modal window is up.
-inline void WhenModal(std::function<void(QWidget& modal)> step) {
+// Runs `step` once the next modal run has started: as soon as a modal window is up, looked for
+// every `interval` milliseconds.
+inline void WhenModal(std::function<void(QWidget& modal)> step, int interval = 5) {
   auto* timer = new QTimer(QCoreApplication::instance());
-  timer->setInterval(5);
+  timer->setInterval(interval);
   QObject::connect(timer, &QTimer::timeout, [timer, step] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
