@@ -1,4 +1,4 @@
-// The main frame and the board window on the Win32 backend, on Wine's null display: the size
+// The main frame and the board window on the Win32 driver, on Wine's null display: the size
 // the system's metrics give, the menu bar from the resource, the enablers, the accelerators
 // through the message loop, the cursor answered to WM_SETCURSOR, painting and Exit.
 #include <fstream>
