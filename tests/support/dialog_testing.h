@@ -45,11 +45,10 @@ inline std::vector<QWidget*> ControlsOf(const QWidget& dialog) {
   return {children.begin(), children.end()};
 }
 
-// Runs `step` once the next modal run has started: as soon as a modal window is up, looked for
-// every `interval` milliseconds.
-inline void WhenModal(std::function<void(QWidget& modal)> step, int interval = 5) {
+// Runs `step` once the next modal run has started: as soon as a modal window is up.
+inline void WhenModal(std::function<void(QWidget& modal)> step) {
   auto* timer = new QTimer(QCoreApplication::instance());
-  timer->setInterval(interval);
+  timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, step] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;

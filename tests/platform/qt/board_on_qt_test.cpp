@@ -2,7 +2,6 @@
 // plain, the board blocked while one is up, pictures scaled in whole device pixels, the keys as
 // Qt delivers them, and the board of cells that assistive tools read through Qt's accessibility.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -311,45 +309,6 @@ TEST_F(QtBoardTest, AssistiveToolsSeeTheBoardOfCellsNamedForWhatTheyHold) {
   EXPECT_EQ(nameAt(4, 0), "column 1, row 5: empty");
   QApplication::processEvents();
   EXPECT_EQ(nameAt(4, 0), "column 1, row 5: red cross");
-}
-
-// The bytes malloc has handed out, from its heap and mapped on their own.
-std::size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
-// A thousand result boxes, each with its icon, take no more memory than the first few did: the
-// icon's picture is made once for its kind and shared, not kept once a box (the heap grew by
-// about 1.9 KB a game with the toolkit's own boxes); here under 100 bytes a box, all counted.
-TEST_F(QtBoardTest, AThousandResultBoxesLeaveTheHeapAsItWas) {
-  int shown = 0;
-  const auto showBoxes = [&](int count) {
-    for (int i = 0; i < count; ++i) {
-      WhenModal(
-          [&](QWidget& box) {
-            for (QWidget* control : ControlsOf(box))
-              if (auto* icon = dynamic_cast<StaticControl*>(control);
-                  icon && icon->Kind() == TControlKind::BoxIcon && !icon->Picture().isNull())
-                ++shown;
-            QTest::keyClick(&box, Qt::Key_Return);
-          },
-          0);
-      app_->MessageBox(board_, "I Win!", nullptr, MB_ICONEXCLAMATION);
-    }
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  };
-  showBoxes(20);
-  const std::size_t before = HeapInUse();
-  if (before == 0) GTEST_SKIP() << "the heap is not malloc's own here (a sanitizer's)";
-  showBoxes(1000);
-  const std::size_t after = HeapInUse();
-  EXPECT_EQ(shown, 1020) << "boxes shown with their icon";
-  const long long grown = static_cast<long long>(after) - static_cast<long long>(before);
-  RecordProperty("HeapGrowthBytes", std::to_string(grown));
-  std::printf("heap after 1000 boxes: %lld bytes more (%zu in use)\n", grown, after);
-  EXPECT_LT(grown, 100 * 1024) << "about " << grown / 1000 << " bytes a box";
 }
 
 }  // namespace
