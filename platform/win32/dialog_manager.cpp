@@ -6,15 +6,23 @@
 
 namespace {
 
+// What a dialog's procedure is made with.
+struct TCreation {
+  TElementEvents* events;
+  const std::vector<TDialogText>* texts;
+};
+
 INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-    PresentDialogTexts(hwnd);
+    const auto& creation = *reinterpret_cast<const TCreation*>(lParam);
+    SetWindowLongPtrW(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(creation.events));
+    PresentDialogTexts(hwnd, *creation.texts);
     // The window and its controls exist: the dialog sets itself up. The system then gives the
     // first control that takes it the focus.
-    reinterpret_cast<TElementEvents*>(lParam)->Created(HandleOf(hwnd));
+    creation.events->Created(HandleOf(hwnd));
     return TRUE;
   }
+  if (message == WM_NCDESTROY) ForgetDialogTexts(hwnd);
   auto* events = reinterpret_cast<TElementEvents*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   if (!events) return FALSE;
   switch (message) {
@@ -52,16 +60,18 @@ HWND CreateDialogWindow(HWND owner, const TDialogSource& source, TElementEvents&
   std::vector<DWORD> words = AlignedCopy(source.bytes);
   // Made hidden; a run shows it.
   ClearVisibleStyle(words);
+  const TCreation creation{&events, &source.texts};
   return CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                     reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), owner,
-                                    Procedure, reinterpret_cast<LPARAM>(&events));
+                                    Procedure, reinterpret_cast<LPARAM>(&creation));
 }
 
 int RunDialogWindow(HWND owner, const TDialogSource& source, TElementEvents& events) {
   const std::vector<DWORD> words = AlignedCopy(source.bytes);
+  const TCreation creation{&events, &source.texts};
   return static_cast<int>(DialogBoxIndirectParamW(
       GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), owner, Procedure,
-      reinterpret_cast<LPARAM>(&events)));
+      reinterpret_cast<LPARAM>(&creation)));
 }
 
 bool DetachDialog(HWND hwnd) {

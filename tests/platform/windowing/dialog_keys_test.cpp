@@ -1,0 +1,92 @@
+// The window layer's dialog manager on the null driver, which has none of its own: the dialog
+// keys of the shared table (the Windows build runs the same table on the system's dialog
+// manager too), and what a close request does with and without a close button.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/module.h"
+#include "platform/null/null_display.h"
+#include "tests/support/dialog_keys.h"
+
+namespace {
+
+// The dialogs of dialogs/keys.rc as a module of their own.
+const TModule& KeysModule() {
+  static const std::vector<std::uint8_t> image = [] {
+    std::ifstream file(BRISOL_DIALOG_TEST_RES, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+  }();
+  static const TModule module(image, BRISOL_DIALOG_TEST_RES);
+  return module;
+}
+
+// A dialog that notes the commands it gets, but for the two that end it, and its end.
+class TRecordingDialog : public TDialog {
+ public:
+  explicit TRecordingDialog(unsigned id)
+      : TDialog(nullptr, id, const_cast<TModule*>(&KeysModule())) {}
+  bool HandleCommand(unsigned id) override {
+    if (id != IDOK && id != IDCANCEL) commands.push_back(id);
+    return TDialog::HandleCommand(id);
+  }
+  void Destroy(int retVal) override {
+    ended = true;
+    TDialog::Destroy(retVal);
+  }
+  std::vector<unsigned> commands;
+  bool ended = false;
+};
+
+// The id of the control of `dialog` with the keyboard, 0 for none.
+int FocusedId(const TDialog& dialog) {
+  for (THandle control : null_display::Controls(dialog.GetHandle()))
+    if (null_display::Focused(control)) return null_display::ControlOf(control).id;
+  return 0;
+}
+
+class DialogKeysTest : public ::testing::TestWithParam<DialogKeyCase> {};
+
+TEST_P(DialogKeysTest, SendWhatTheSystemsDialogsSend) {
+  const DialogKeyCase& c = GetParam();
+  TRecordingDialog dialog(c.dialog);
+  int focus = -1;
+  null_display::Post([&] {
+    for (const TKeyChord& key : c.keys)
+      if (!dialog.ended) null_display::Key(key);
+    focus = dialog.ended ? 0 : FocusedId(dialog);
+    if (!dialog.ended) null_display::Key(TKeyChord{TKey::Escape});
+  });
+  EXPECT_EQ(dialog.Execute(), c.result);
+  EXPECT_EQ(focus, c.focus);
+  EXPECT_EQ(dialog.commands, c.commands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DialogKeysTest, ::testing::ValuesIn(DialogKeyCases()),
+                         [](const ::testing::TestParamInfo<DialogKeyCase>& param) {
+                           return DialogKeyCaseName(param.param);
+                         });
+
+// The caption's close button is Cancel where the dialog has one (its system menu), and nothing
+// where it has none.
+TEST(DialogClose, IsCancelOnlyWithACloseButton) {
+  TRecordingDialog keys(kKeysDialog);
+  null_display::Post([&] { EXPECT_FALSE(null_display::Close(keys.GetHandle())); });
+  EXPECT_EQ(keys.Execute(), IDCANCEL);
+
+  TRecordingDialog nothing(kNothingToFocusDialog);
+  bool stillUp = false;
+  null_display::Post([&] {
+    null_display::Close(nothing.GetHandle());
+    stillUp = !nothing.ended;
+    null_display::Key(TKeyChord{TKey::Return});
+  });
+  EXPECT_EQ(nothing.Execute(), IDOK);
+  EXPECT_TRUE(stillUp);
+}
+
+}  // namespace
