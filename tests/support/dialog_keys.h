@@ -5,9 +5,14 @@
 // focus afterwards, which commands the keys sent, and the value the run ended with (Escape ends
 // a run the keys left open).
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/dialog.h"
+#include "platform/module.h"
 #include "platform/windef.h"
 #include "platform/windowing/driver.h"
 
@@ -18,6 +23,34 @@ inline constexpr int kNameText = 10;
 inline constexpr int kGo = 11;
 inline constexpr int kStop = 12;
 inline constexpr int kPlain = 14;
+
+// The dialogs of dialogs/keys.rc as a module of their own.
+inline const TModule& KeysModule() {
+  static const std::vector<std::uint8_t> image = [] {
+    std::ifstream file(BRISOL_DIALOG_TEST_RES, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+  }();
+  static const TModule module(image, BRISOL_DIALOG_TEST_RES);
+  return module;
+}
+
+// A dialog of KeysModule() that notes the commands it gets, but for the two that end it, and
+// its end.
+class TRecordingDialog : public TDialog {
+ public:
+  explicit TRecordingDialog(unsigned id)
+      : TDialog(nullptr, id, const_cast<TModule*>(&KeysModule())) {}
+  bool HandleCommand(unsigned id) override {
+    if (id != IDOK && id != IDCANCEL) commands.push_back(id);
+    return TDialog::HandleCommand(id);
+  }
+  void Destroy(int retVal) override {
+    ended = true;
+    TDialog::Destroy(retVal);
+  }
+  std::vector<unsigned> commands;
+  bool ended = false;
+};
 
 struct DialogKeyCase {
   const char* name;

@@ -1,8 +1,6 @@
 // The system's own dialog manager, which the Win32 driver keeps, on the table of dialog keys the
 // window layer's dialog manager runs on the null driver: each key posted to the control with
 // the focus, one a turn of the dialog's own loop, as the keyboard would send it.
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "app_fixture.h"
@@ -10,31 +8,6 @@
 #include "tests/support/dialog_keys.h"
 
 namespace {
-
-const TModule& KeysModule() {
-  static const std::vector<std::uint8_t> image = [] {
-    std::ifstream file(BRISOL_DIALOG_TEST_RES, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }();
-  static const TModule module(image, BRISOL_DIALOG_TEST_RES);
-  return module;
-}
-
-class TRecordingDialog : public TDialog {
- public:
-  explicit TRecordingDialog(unsigned id)
-      : TDialog(nullptr, id, const_cast<TModule*>(&KeysModule())) {}
-  bool HandleCommand(unsigned id) override {
-    if (id != IDOK && id != IDCANCEL) commands.push_back(id);
-    return TDialog::HandleCommand(id);
-  }
-  void Destroy(int retVal) override {
-    ended = true;
-    TDialog::Destroy(retVal);
-  }
-  std::vector<unsigned> commands;
-  bool ended = false;
-};
 
 // Holds Shift down, or lets it go, for the keys that follow.
 void HoldShift(bool down) {

@@ -3,44 +3,14 @@
 // manager too), and what a close request does with and without a close button.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
-#include "platform/module.h"
 #include "platform/null/null_display.h"
 #include "tests/support/dialog_keys.h"
 
 namespace {
-
-// The dialogs of dialogs/keys.rc as a module of their own.
-const TModule& KeysModule() {
-  static const std::vector<std::uint8_t> image = [] {
-    std::ifstream file(BRISOL_DIALOG_TEST_RES, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }();
-  static const TModule module(image, BRISOL_DIALOG_TEST_RES);
-  return module;
-}
-
-// A dialog that notes the commands it gets, but for the two that end it, and its end.
-class TRecordingDialog : public TDialog {
- public:
-  explicit TRecordingDialog(unsigned id)
-      : TDialog(nullptr, id, const_cast<TModule*>(&KeysModule())) {}
-  bool HandleCommand(unsigned id) override {
-    if (id != IDOK && id != IDCANCEL) commands.push_back(id);
-    return TDialog::HandleCommand(id);
-  }
-  void Destroy(int retVal) override {
-    ended = true;
-    TDialog::Destroy(retVal);
-  }
-  std::vector<unsigned> commands;
-  bool ended = false;
-};
 
 // The id of the control of `dialog` with the keyboard, 0 for none.
 int FocusedId(const TDialog& dialog) {
