@@ -11,18 +11,17 @@ int Choose(char piece, char* board, int pieceCount, int depthLimit, Search searc
   if (win >= 0) return win;
   const int block = FindWinningMove(Opponent(piece), board);
   if (block >= 0) return block;
-  SearchDepthLimit = depthLimit;
-  return search(piece, board);
+  return search(piece, board, depthLimit);
 }
 
 }  // namespace
 
 int ChooseMove(char piece, char* board, int pieceCount, int depthLimit) {
   return Choose(piece, board, pieceCount, depthLimit,
-                [](char p, char* b) { return SearchRoot(p, b); });
+                [](char p, char* b, int d) { return SearchRoot(p, b, d); });
 }
 
 int ChooseMove(char piece, char* board, int pieceCount, int depthLimit, std::int64_t& searchNodes) {
   return Choose(piece, board, pieceCount, depthLimit,
-                [&](char p, char* b) { return SearchRoot(p, b, searchNodes); });
+                [&](char p, char* b, int d) { return SearchRoot(p, b, d, searchNodes); });
 }

@@ -5,8 +5,6 @@
 #include "engine/evaluation.h"
 #include "engine/win.h"
 
-std::int32_t SearchDepthLimit = 3;
-
 namespace {
 
 constexpr int RootCandidates = 12;
@@ -25,12 +23,19 @@ struct NodeCount {
   void Node() const { ++*nodes; }
 };
 
+// What every node of one search shares: the depth its nodes stop at, and the counter.
 template <class Count>
-float Node(const SearchPosition& position, int depth, int width, float alpha, float beta,
-           Count counter);
+struct Search {
+  int depthLimit;
+  Count counter;
+};
 
 template <class Count>
-int Root(char piece, char* board, Count counter) {
+float Node(const SearchPosition& position, int depth, int width, float alpha, float beta,
+           Search<Count> search);
+
+template <class Count>
+int Root(char piece, char* board, Search<Count> search) {
   float alpha = RootAlpha;
   std::int32_t cells[64];
   const int count = RankCandidates(board, cells, RootCandidates);
@@ -43,7 +48,7 @@ int Root(char piece, char* board, Count counter) {
     const int cell = cells[i];
     root.lastCell = cell;
     board[cell] = piece;
-    const float value = Node(root, 0, RootWidth, alpha, RootBeta, counter);
+    const float value = Node(root, 0, RootWidth, alpha, RootBeta, search);
     board[cell] = Blank;
     if (value > alpha) {
       alpha = value;
@@ -57,8 +62,8 @@ int Root(char piece, char* board, Count counter) {
 // minimises.
 template <class Count>
 float Node(const SearchPosition& position, int depth, int width, float alpha, float beta,
-           Count counter) {
-  counter.Node();
+           Search<Count> search) {
+  search.counter.Node();
   char* board = position.board;
   const char side = Opponent(position.movedPiece);
   const bool maximising = side == position.rootPiece;
@@ -72,13 +77,13 @@ float Node(const SearchPosition& position, int depth, int width, float alpha, fl
   if (threat >= 0) {
     own.lastCell = threat;
     board[threat] = side;
-    const float value = Node(own, depth, width, alpha, beta, counter);
+    const float value = Node(own, depth, width, alpha, beta, search);
     board[threat] = Blank;
     return value;
   }
 
   // The frontier scores the position this node was handed, after the last move made.
-  if (depth == SearchDepthLimit || width == 0)
+  if (depth == search.depthLimit || width == 0)
     return static_cast<float>(EvaluatePosition(position));
 
   std::int32_t cells[64];
@@ -86,7 +91,7 @@ float Node(const SearchPosition& position, int depth, int width, float alpha, fl
   for (int i = 0; i < count && alpha < beta; ++i) {
     own.lastCell = cells[i];
     board[cells[i]] = side;
-    const float value = Node(own, depth + 1, width - i, alpha, beta, counter);
+    const float value = Node(own, depth + 1, width - i, alpha, beta, search);
     board[cells[i]] = Blank;
     if (maximising) {
       if (value > alpha) alpha = value;
@@ -106,14 +111,15 @@ int OpeningMove(char /*piece*/, const char* board, int /*pieceCount*/) {
   return 36;
 }
 
-int SearchRoot(char piece, char* board) {
-  return Root(piece, board, NoCount{});
+int SearchRoot(char piece, char* board, int depthLimit) {
+  return Root(piece, board, Search<NoCount>{depthLimit, {}});
 }
 
-int SearchRoot(char piece, char* board, std::int64_t& searchNodes) {
-  return Root(piece, board, NodeCount{&searchNodes});
+int SearchRoot(char piece, char* board, int depthLimit, std::int64_t& searchNodes) {
+  return Root(piece, board, Search<NodeCount>{depthLimit, {&searchNodes}});
 }
 
-float SearchNode(const SearchPosition& position, int depth, int width, float alpha, float beta) {
-  return Node(position, depth, width, alpha, beta, NoCount{});
+float SearchNode(const SearchPosition& position, int depth, int width, float alpha, float beta,
+                 int depthLimit) {
+  return Node(position, depth, width, alpha, beta, Search<NoCount>{depthLimit, {}});
 }

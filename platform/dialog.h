@@ -2,9 +2,13 @@
 // Dialogs built from the plain dialog templates of a module. The object exists first; Create
 // (or Execute) reads the template, builds the dialog window with every control of it, and
 // runs SetupWindow, in which child objects such as TStatic take over the template's controls
-// of their ids. Execute runs the dialog modally and destroys its window when the run ends.
+// of their ids. Execute runs the dialog modally, blocking its parent's window, and destroys its
+// window when the run ends. The keys are those of the system's dialogs: Tab and Shift+Tab, the
+// arrow keys within a group of controls, Enter for the default button (OK when there is none),
+// Escape for Cancel, and the mnemonics of buttons and texts.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/message_box.h"
@@ -17,6 +21,8 @@ class TDialog : public TWindow {
   // null, owned by `parent` while the object lives (none: a dialog of the whole application).
   TDialog(TWindow* parent, unsigned resId, TModule* module = nullptr);
   ~TDialog() override;
+
+  bool IsTopLevel() const override { return true; }
 
   // Reads the template and creates the window with its controls, then runs SetupWindow; the
   // window stays hidden until Execute runs it. False when the template cannot be read or the
@@ -40,20 +46,24 @@ class TDialog : public TWindow {
 
   bool HandleCommand(unsigned id) override;
 
+  // What the window layer keeps of the dialog it builds: its layout, controls and modal run.
+  struct TBuilt;
+
  protected:
   // IDOK: closes the dialog with IDOK, if it may close.
   void CmOk();
   // IDCANCEL: closes the dialog with IDCANCEL.
   void CmCancel();
 
-  // The dialog's element is the window system's, made from the template.
+  // The dialog's element, made from the template.
   THandle CreateHandle(THandle parent) override;
+  THandle KeyboardElement() const override;
+
+  TBuilt& Built() const { return *built_; }
 
  private:
   static const TResponseTable<TDialog> ResponseTable;
 
   unsigned resId_;
-  // The template's bytes while the window is made and run.
-  std::vector<std::uint8_t> template_;
-  bool running_ = false;
+  std::unique_ptr<TBuilt> built_;
 };

@@ -4,6 +4,7 @@
 // application; the enablers of a menu's items are asked in the same order before it shows.
 // When the main window closes, the application's run ends.
 
+#include <memory>
 #include <optional>
 
 #include "platform/menu_descr.h"
@@ -14,7 +15,10 @@ class TFrameWindow : public TWindow {
   // A frame with `clientWnd` as client (which the frame then owns), or none.
   TFrameWindow(TWindow* parent, const char* title = nullptr, TWindow* clientWnd = nullptr,
                TModule* module = nullptr);
+  ~TFrameWindow() override;
 
+  bool IsTopLevel() const override { return true; }
+  // The client window; none once it has gone.
   TWindow* GetClientWindow() const { return client_; }
 
   // Sends command `id` along the chain client, frame, application; false when nobody
@@ -44,11 +48,18 @@ class TFrameWindow : public TWindow {
   bool DispatchCommand(unsigned id) override { return RouteCommand(id); }
   bool DispatchCommandEnable(TCommandEnabler& ce) override { return RouteCommandEnable(ce); }
   const TWindow& CursorWindow() const override;
+  THandle KeyboardElement() const override;
+  void ChildGone(TWindow& child) override;
 
  private:
   TWindow* client_;
 
-  void SetupFrameParts();
+  // The menu bar the window layer makes where the system has none of its own.
+  class TMenuBar;
+  std::unique_ptr<TMenuBar> menuBar_;
+
+  // Puts the parts on the element; the height of the window layer's menu bar, 0 for none.
+  int SetupFrameParts();
   TModule* iconModule_ = nullptr;
   unsigned iconResId_ = 0;
   TModule* iconSmModule_ = nullptr;

@@ -67,7 +67,7 @@ class TBitmap {
 // A device context: where BitBlt copies to (a painter on a window) or from (a bitmap).
 class TDC {
  public:
-  // A context that draws on `surface`, a surface of the backend's.
+  // A context that draws on `surface`, a surface of the driver's.
   explicit TDC(TDCHandle surface);
   virtual ~TDC() = default;
   TDC(const TDC&) = delete;

@@ -4,6 +4,7 @@
 struct TPoint {
   int x = 0;
   int y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 // Right and bottom edges are exclusive.
@@ -21,4 +22,5 @@ struct TRect {
   bool Contains(const TPoint& point) const {
     return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
   }
+  friend bool operator==(const TRect&, const TRect&) = default;
 };

@@ -1,10 +1,9 @@
 #pragma once
 // A menu descriptor: a menu resource split into the six menu groups a frame merges menus by.
-// Built with no group counts, it takes them from the menu's top-level separators: each run of
-// top-level items before, between and after them is one group, in order, and the separators
+// Built with no group counts, it takes the groups from the menu's top-level separators: each run
+// of top-level items before, between and after them is one group, in order, and the separators
 // themselves are dropped, so they never show as empty entries on the menu bar.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,9 +12,6 @@
 
 class TMenuDescr {
  public:
-  enum TGroup { FileGroup, EditGroup, ContainerGroup, ObjectGroup, WindowGroup, HelpGroup };
-  static constexpr int NumGroups = 6;
-
   // Menu resource `id` of `module` (the main module when null). A missing or damaged resource
   // gives an empty descriptor.
   explicit TMenuDescr(std::uint16_t id, const TModule* module = nullptr);
@@ -24,9 +20,7 @@ class TMenuDescr {
 
   // The top-level items without the group separators, group after group.
   const std::vector<TMenuItem>& Items() const { return items_; }
-  int GroupCount(int group) const { return groupCounts_.at(static_cast<std::size_t>(group)); }
 
  private:
   std::vector<TMenuItem> items_;
-  std::array<int, NumGroups> groupCounts_{};
 };

@@ -14,6 +14,8 @@ struct TMenuItem {
   std::vector<TMenuItem> items;  // a popup's items
 
   bool IsPopup() const { return (flags & MF_POPUP) != 0; }
+  bool IsChecked() const { return (flags & MF_CHECKED) != 0; }
+  bool IsGrayed() const { return (flags & (MF_GRAYED | MF_DISABLED)) != 0; }
   // A separator is an item with no id and no text.
   bool IsSeparator() const { return !IsPopup() && id == 0 && text.empty(); }
 };

@@ -46,6 +46,9 @@ class TModule {
   int LoadString(unsigned id, char* buffer, int maxChars) const;
   // The same, as a string of at most kStringLimit bytes.
   std::string LoadString(unsigned id) const;
+  // The text control `itemId` of dialog template `dialogId` holds in the template, as UTF-8;
+  // empty when there is no such dialog or control, or the control's text is a resource id.
+  std::string DialogItemText(unsigned dialogId, int itemId) const;
 
   const std::string& FileName() const { return fileName_; }
   TResourceData Image() const { return image_; }

@@ -1,6 +1,6 @@
 #pragma once
 // The handles of the system's interface elements, as the API hands them out. They are opaque:
-// only the backend that made one looks inside it (on Qt a window handle is the element's widget,
+// only the driver that made one looks inside it (on Qt a window handle is the element's widget,
 // on Win32 it is an HWND).
 
 struct TNativeWindow;

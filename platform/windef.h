@@ -4,7 +4,7 @@
 // same definitions as the C++ code.
 //
 // Each is written with the very tokens MinGW-w64's headers use, so that windows.h, read after
-// this header in the Win32 backend, defines nothing anew. MinGW writes a number that Windows
+// this header in the Win32 driver, defines nothing anew. MinGW writes a number that Windows
 // takes as a LONG as __MSABI_LONG(n), a long on Windows; elsewhere, and for the resource
 // compiler, it is the plain number. (The cursor and resource-type ids, the raster operation and
 // FVIRTKEY are made of the system's own types there; platform/win32/win32.h keeps these apart.)
@@ -109,6 +109,8 @@
 
 // System metrics.
 #define SM_CYCAPTION 4
+#define SM_CXICON 11
+#define SM_CYICON 12
 #define SM_CXDLGFRAME 7
 #define SM_CYDLGFRAME 8
 #define SM_CYMENU 15

@@ -44,7 +44,9 @@ class TWindow : public TEventHandler {
   // The interface element, null before Create and after Destroy.
   THandle GetHandle() const { return handle_; }
   bool IsWindow() const { return handle_ != nullptr; }
-  bool IsMainWindow() const { return isMainWindow_; }
+  // Whether the window is a window of its own on the screen (a frame or a dialog), not one
+  // inside another.
+  virtual bool IsTopLevel() const { return false; }
   // Shows or hides the element as a show state (SW_...) says.
   void Show(int cmdShow);
 
@@ -77,10 +79,11 @@ class TWindow : public TEventHandler {
 
   // Gives the window the system cursor `resId` (IDC_ARROW, IDC_WAIT) while the pointer is over
   // its client area (a frame's: its client window, not its menu bar) and the window takes input;
-  // while a modal box or dialog blocks it, the pointer over it is the arrow. The window system is
-  // told at once, so the cursor shows even if the program then computes without dispatching
-  // messages. `module` must be null: the program has no cursor
-  // resources. False when the window has no element or the cursor is unknown.
+  // while a modal box or dialog blocks it, the pointer over it is the arrow, and the window's
+  // cursor comes back when the block ends. The window system is told at once, so the cursor
+  // shows even if the program then computes without dispatching messages. `module` must be
+  // null: the program has no cursor resources. False when the window has no element or the
+  // cursor is unknown.
   bool SetCursor(TModule* module, unsigned resId);
 
   TWindowAttr Attr;
@@ -100,6 +103,11 @@ class TWindow : public TEventHandler {
   virtual bool DispatchCommandEnable(TCommandEnabler& ce) { return HandleCommandEnable(ce); }
   // The window whose client area shows this window's cursor: itself; a frame's is its client.
   virtual const TWindow& CursorWindow() const { return *this; }
+  // The element that gets the keyboard when the window is made active again after a modal run:
+  // its own; a frame's client's, a dialog's control that had the focus.
+  virtual THandle KeyboardElement() const { return handle_; }
+  // A child window is leaving this one (its destructor, or SetParent elsewhere).
+  virtual void ChildGone(TWindow&) {}
 
  private:
   // The application marks its main window, whose closing ends the message loop.
@@ -113,4 +121,5 @@ class TWindow : public TEventHandler {
   std::vector<TWindow*> children_;
   bool eraseRequested_ = false;
   bool isMainWindow_ = false;
+  unsigned cursor_ = 0;  // the cursor SetCursor gave, 0 for none
 };

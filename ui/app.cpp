@@ -6,21 +6,15 @@
 #include "ui/about_dlg.h"
 #include "ui/sdi_dec_frame.h"
 
-namespace {
-
-constexpr const char* kName = "Brisol";
-
-}  // namespace
-
 const TResponseTable<TApp> TApp::ResponseTable = {
     {CM_HOWTOPLAY, &TApp::CmHowToPlay},
     {CM_ABOUT, &TApp::CmAbout},
 };
 
-TApp::TApp() : TApplication(kName, ::Module) {}
+TApp::TApp() : TApplication(kApplicationName, ::Module) {}
 
 TApp::TApp(TResourceData image, std::string fileName)
-    : TApplication(kName, image, std::move(fileName), ::Module) {}
+    : TApplication(kApplicationName, image, std::move(fileName), ::Module) {}
 
 TApp::~TApp() = default;
 

@@ -4,6 +4,10 @@
 
 #include "platform/application.h"
 
+// The program's name: its application object's, its main window's title and every box's
+// caption.
+inline constexpr char kApplicationName[] = "Brisol";
+
 class TApp : public TApplication {
  public:
   TApp();

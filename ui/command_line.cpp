@@ -7,9 +7,10 @@
 #include "platform/core/terminal_text.h"
 #include "platform/module.h"
 #include "platform/profile.h"
-#include "platform/winres/dialog_template.h"
 #include "res/resource.h"
+#include "ui/app.h"
 #include "ui/project_rc_version.h"
+#include "ui/results_store.h"
 #include "ui/version_line.h"
 
 namespace {
@@ -68,18 +69,6 @@ std::string UsageText(const std::string& profilePath, TCommandLineStyle style) {
 
 namespace {
 
-// The text of the About box's version line in its dialog template ("Version"), which the box
-// puts between the product name and the version.
-std::string AboutVersionTemplateText(const TModule& module) {
-  const std::optional<TResourceData> bytes = module.FindResource(RT_DIALOG, IDD_ABOUT);
-  if (!bytes) return {};
-  const std::optional<DialogTemplate> dialog = ParseDialogTemplate(*bytes);
-  if (!dialog) return {};
-  for (const DialogItemTemplate& item : dialog->items)
-    if (item.id == IDC_VERSION && !item.text.ordinal) return item.text.text;
-  return {};
-}
-
 // Shows an answer and makes sure it got there; a failure (a full disk, a closed pipe) is told as
 // an error, as GNU tools do, with status 1.
 int Answer(const std::string& caption, const std::string& text) {
@@ -94,7 +83,8 @@ int Answer(const std::string& caption, const std::string& text) {
 
 std::string ExecutableVersionLine() {
   const TModule module(EmbeddedResourceImage(), RunningExecutablePath());
-  const std::string templateText = AboutVersionTemplateText(module);
+  // The About box's version line puts its template's "Version" between the name and the number.
+  const std::string templateText = module.DialogItemText(IDD_ABOUT, IDC_VERSION);
   TProjectRCVersion versionInfo(nullptr);
   const char* productName = nullptr;
   const char* productVersion = nullptr;
@@ -106,10 +96,10 @@ std::string ExecutableVersionLine() {
 
 int AnswerCommandLine(const CommandLine& line) {
   // A message box's caption, as every box of the program has.
-  const std::string caption = "Brisol";
+  const std::string caption = kApplicationName;
   switch (line.action) {
     case CommandLine::Action::Help:
-      return Answer(caption, UsageText(ProfileFilePath("BRISOL.INI")));
+      return Answer(caption, UsageText(ProfileFilePath(kProfileFileName)));
     case CommandLine::Action::Version: {
       const std::string version = ExecutableVersionLine();
       if (version.empty()) {

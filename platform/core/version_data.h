@@ -1,5 +1,5 @@
 #pragma once
-// The version data of an executable, which each backend reads out of the file its own way.
+// The version data of an executable, which each system reads out of the file its own way.
 
 #include <cstdint>
 #include <vector>

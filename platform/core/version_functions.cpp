@@ -1,4 +1,4 @@
-// The version functions over the version data, alike on every backend; only reading the data
+// The version functions over the version data, alike on every system; only reading the data
 // out of a file is the system's (ReadVersionData).
 #include <cstring>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Reading a small file whole and replacing it whole, which each backend does on its own file
+// Reading a small file whole and replacing it whole, which each system does on its own file
 // system. Paths are UTF-8.
 
 #include <chrono>

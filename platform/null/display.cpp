@@ -29,8 +29,8 @@ TRect Union(const TRect& a, const TRect& b) {
 }
 
 void Resize(Element& element, int width, int height) {
-  element.attr.width = width;
-  element.attr.height = height;
+  TRect& rect = element.attr.rect;
+  rect = TRect(rect.left, rect.top, rect.left + width, rect.top + height);
   element.image = NullImage(width, height);
   element.invalid = TRect(0, 0, width, height);
 }
@@ -47,6 +47,17 @@ void PaintWaiting() {
     Surface surface{&element.image, rect};
     element.events->Paint(reinterpret_cast<TDCHandle>(&surface), rect);
   }
+}
+
+bool Alive(THandle element) {
+  for (const auto& alive : TheDisplay().elements)
+    if (HandleOf(alive.get()) == element) return true;
+  return false;
+}
+
+TElementEvents* EventsOf(Element& element) {
+  if (element.events) return element.events;
+  return element.control && element.parent ? element.parent->events : nullptr;
 }
 
 // Runs the waiting tasks (those posted while they run wait for the next round) and paints.
@@ -103,7 +114,7 @@ Element& Make(const TElementAttr& attr, TElementEvents* events) {
   if (made->parent) made->parent->children.push_back(made.get());
   // A child shows with its parent.
   made->visible = made->parent != nullptr && attr.kind == TElementAttr::Kind::Child;
-  Resize(*made, std::max(attr.width, 0), std::max(attr.height, 0));
+  Resize(*made, std::max(attr.rect.Width(), 0), std::max(attr.rect.Height(), 0));
   TheDisplay().elements.push_back(std::move(made));
   return *TheDisplay().elements.back();
 }

@@ -23,30 +23,29 @@ struct Surface {
 };
 
 struct Element {
-  TElementEvents* events = nullptr;
+  TElementEvents* events = nullptr;  // none for a control, whose parent's events get its input
   TElementAttr attr;
+  std::optional<TControlAttr> control;  // a control's, its picture left out
   Element* parent = nullptr;
   std::vector<Element*> children;
   bool visible = false;
-  bool dialog = false;
-  int id = -1;  // a dialog control's
   std::string text;
-  unsigned cursor = 0;
+  std::optional<TCursor> cursor;
+  TMenuItemState state;  // a menu item control's
   NullImage image;
   std::optional<TRect> invalid;
   Element* client = nullptr;
-  std::optional<std::vector<MenuTemplateItem>> menu;
-  std::optional<int> dialogResult;
 };
 
-// The display's state: every element alive, the focus, the loop's tasks and its quit.
+// The display's state: every element alive, the focus, the loop's tasks and its quit, and the
+// modal loops running, each ended or not.
 struct Display {
   std::vector<std::unique_ptr<Element>> elements;
   Element* focus = nullptr;
   std::deque<std::function<void()>> tasks;
   std::optional<int> quit;
+  std::vector<bool> modalLoops;
   std::vector<NullAccessibleNote> notes;
-  int boxes = 0;
 };
 
 Display& TheDisplay();
@@ -60,6 +59,10 @@ void Resize(Element& element, int width, int height);
 void PaintWaiting();
 // Runs the waiting tasks (those posted while they run wait for the next round) and paints.
 void RunWaiting();
+// Whether `element` is one of those alive.
+bool Alive(THandle element);
+// The events that get `element`'s input: its own, or a control's parent's.
+TElementEvents* EventsOf(Element& element);
 // Gives `element` (or nobody) the keyboard, telling both elements.
 void SetFocusTo(Element* element);
 // The first element inside `element` (itself included) that takes the keyboard.
@@ -68,7 +71,7 @@ Element* KeyboardTaker(Element& element);
 void Drop(Element& element);
 // Takes the element out of its parent, then drops it.
 void Forget(Element& element);
-// A new element of `attr`, delivering to `events` (none for a dialog's control).
+// A new element of `attr`, delivering to `events` (none for a control).
 Element& Make(const TElementAttr& attr, TElementEvents* events);
 
 }  // namespace null_driver

@@ -1,5 +1,7 @@
 // The null driver: elements kept in memory (display.h), the message loop a queue of tasks, and
-// input injected by the null display's functions (null_display.cpp).
+// input injected by the null display's functions (null_display.cpp). It has no dialog manager,
+// message box or menu bar of its own, so the window layer builds those from its elements and
+// controls.
 #include <algorithm>
 #include <utility>
 
@@ -8,6 +10,9 @@
 namespace {
 
 using namespace null_driver;
+
+// The null display's screen.
+const TRect kScreen(0, 0, 1024, 768);
 
 class NullDriver final : public TDriver {
  public:
@@ -27,12 +32,16 @@ class NullDriver final : public TDriver {
     if (child.parent) child.parent->children.push_back(&child);
   }
 
-  void Show(THandle handle, int cmdShow) override {
+  void Show(THandle handle, TShowState state) override {
     Element& element = *ElementOf(handle);
-    element.visible = cmdShow != SW_HIDE;
-    // A shown frame is the active window: the keyboard goes to what takes it inside.
-    if (element.visible && cmdShow != SW_SHOWNOACTIVATE && cmdShow != SW_SHOWMINNOACTIVE)
-      if (Element* taker = KeyboardTaker(element)) SetFocusTo(taker);
+    element.visible = state != TShowState::Hidden;
+    // A shown top-level element is the active window: the keyboard goes to what takes it
+    // inside, or to the window itself.
+    if (element.visible && state != TShowState::NoActivate &&
+        state != TShowState::MinimizedNoActivate) {
+      Element* taker = KeyboardTaker(element);
+      SetFocusTo(taker ? taker : &element);
+    }
   }
 
   void Invalidate(THandle handle, const TRect* rect) override {
@@ -41,28 +50,49 @@ class NullDriver final : public TDriver {
     element.invalid = element.invalid ? Union(*element.invalid, area) : area;
   }
 
-  bool SetCursor(THandle element, unsigned cursorId) override {
-    if (cursorId != IDC_ARROW && cursorId != IDC_WAIT) return false;
-    ElementOf(element)->cursor = cursorId;
-    return true;
-  }
+  void SetCursor(THandle element, TCursor cursor) override { ElementOf(element)->cursor = cursor; }
 
   void Close(THandle frame) override { null_display::Close(frame); }
   std::string Text(THandle element) override { return ElementOf(element)->text; }
   void SetText(THandle element, const std::string& text) override {
     ElementOf(element)->text = text;
   }
+  TRect WorkArea(THandle) override { return kScreen; }
 
-  void SetFrameParts(THandle frame, const TFrameParts& parts) override {
-    ElementOf(frame)->menu = parts.menu;
+  void SetFocus(THandle element) override { SetFocusTo(ElementOf(element)); }
+  THandle Focused(THandle window) override {
+    for (Element* e = TheDisplay().focus; e; e = e->parent)
+      if (HandleOf(e) == window) return HandleOf(TheDisplay().focus);
+    return nullptr;
+  }
+  void Activate(THandle frame, THandle focus) override {
+    Element* taker = focus ? ElementOf(focus) : KeyboardTaker(*ElementOf(frame));
+    if (taker) SetFocusTo(taker);
   }
 
-  void SetFrameClient(THandle frame, THandle client) override {
+  THandle CreateControl(THandle parent, const TControlAttr& attr) override {
+    TElementAttr place;
+    place.parent = parent;
+    place.rect = attr.rect;
+    Element& control = Make(place, nullptr);
+    control.control = attr;
+    control.control->image = nullptr;
+    control.text = attr.text;
+    control.visible = attr.visible;
+    return HandleOf(&control);
+  }
+
+  void SetControlState(THandle control, const TMenuItemState& state) override {
+    ElementOf(control)->state = state;
+  }
+
+  void SetFrameClient(THandle frame, THandle client, int menuBarHeight) override {
     Element& owner = *ElementOf(frame);
     owner.client = ElementOf(client);
     // The client fills the frame's client area, under its menu bar.
-    const int menu = owner.menu ? SystemMetric(SM_CYMENU) : 0;
-    Resize(*owner.client, owner.attr.width, std::max(owner.attr.height - menu, 0));
+    owner.client->attr.rect = TRect(0, menuBarHeight, 0, menuBarHeight);
+    Resize(*owner.client, owner.attr.rect.Width(),
+           std::max(owner.attr.rect.Height() - menuBarHeight, 0));
   }
 
   int RunLoop() override {
@@ -80,9 +110,26 @@ class NullDriver final : public TDriver {
   void PostQuit(int exitCode) override { TheDisplay().quit = exitCode; }
   void DiscardQuit() override { TheDisplay().quit.reset(); }
 
-  int RunMessageBox(THandle, const std::string&, const std::string&, unsigned) override {
-    ++TheDisplay().boxes;
-    return IDOK;
+  // Runs the tasks one by one until the run is ended, a quit is asked for or no task is left.
+  bool RunModalLoop() override {
+    Display& display = TheDisplay();
+    display.modalLoops.push_back(false);
+    const std::size_t depth = display.modalLoops.size();
+    bool ended = false;
+    for (;;) {
+      PaintWaiting();
+      ended = display.modalLoops[depth - 1];
+      if (ended || display.quit || display.tasks.empty()) break;
+      std::function<void()> task = std::move(display.tasks.front());
+      display.tasks.pop_front();
+      task();
+    }
+    display.modalLoops.pop_back();
+    return ended;
+  }
+
+  void EndModalLoop() override {
+    if (!TheDisplay().modalLoops.empty()) TheDisplay().modalLoops.back() = true;
   }
 
   DibColour SystemColour(TSystemColour colour) override {
@@ -108,6 +155,9 @@ class NullDriver final : public TDriver {
     switch (index) {
       case SM_CYMENU:
         return 20;
+      case SM_CXICON:
+      case SM_CYICON:
+        return 32;
       case SM_CXSMICON:
       case SM_CYSMICON:
         return 16;
@@ -118,10 +168,8 @@ class NullDriver final : public TDriver {
 
   TBitmapHandle UploadBitmap(const DibImage& image) override {
     auto* bitmap = new TDriverBitmap{NullImage(image.width, image.height)};
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-      const std::uint8_t index = image.pixels[i];
-      bitmap->image.pixels[i] = index < image.palette.size() ? RgbOf(image.palette[index]) : 0;
-    }
+    const std::vector<std::uint32_t> pixels = ArgbPixels(image);
+    for (std::size_t i = 0; i < pixels.size(); ++i) bitmap->image.pixels[i] = pixels[i] & 0xFFFFFF;
     return bitmap;
   }
 
@@ -148,55 +196,6 @@ class NullDriver final : public TDriver {
       for (int x = drawn.left; x < drawn.right; ++x)
         surface.image->pixels[static_cast<std::size_t>(y * surface.image->width + x)] =
             RgbOf(colour);
-  }
-
-  // A dialog is an element with one child element per control of its template.
-  THandle CreateDialogElement(THandle owner, const TDialogSource& source,
-                              TElementEvents& events) override {
-    TElementAttr attr;
-    attr.parent = owner;
-    attr.kind = TElementAttr::Kind::Frame;
-    attr.title = source.parsed.caption;
-    attr.style = source.parsed.style;
-    Element& dialog = Make(attr, &events);
-    dialog.dialog = true;
-    for (const DialogItemTemplate& item : source.parsed.items) {
-      TElementAttr control;
-      control.parent = HandleOf(&dialog);
-      control.title = item.text.text;
-      control.style = item.style;
-      Element& made = Make(control, nullptr);
-      made.id = static_cast<std::int16_t>(item.id);
-      made.visible = item.style & WS_VISIBLE;
-    }
-    events.Created(HandleOf(&dialog));
-    return HandleOf(&dialog);
-  }
-
-  int RunDialog(THandle owner, const TDialogSource& source, TElementEvents& events) override {
-    Element& dialog = *ElementOf(CreateDialogElement(owner, source, events));
-    dialog.visible = true;
-    while (!dialog.dialogResult) {
-      PaintWaiting();
-      if (TheDisplay().tasks.empty()) {
-        null_display::Press(HandleOf(&dialog), IDCANCEL);
-        continue;
-      }
-      RunWaiting();
-    }
-    const int result = *dialog.dialogResult;
-    // The run is over: the dialog's element goes, and the window layer is told.
-    events.Destroyed();
-    Forget(dialog);
-    return result;
-  }
-
-  void EndDialog(THandle dialog, int result) override { ElementOf(dialog)->dialogResult = result; }
-
-  THandle DialogItem(THandle dialog, int id) override {
-    for (Element* child : ElementOf(dialog)->children)
-      if (child->id == id) return HandleOf(child);
-    return nullptr;
   }
 
   void TellAccessibility(THandle element, TAccessibleEvent event, int index,

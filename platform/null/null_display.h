@@ -67,38 +67,49 @@ namespace null_display {
 
 // The element's pixels as last painted, after the waiting paints are done.
 NullImage Pixels(THandle element);
+// The element's size, or a placed top-level element's place on the null display's screen.
 TRect Geometry(THandle element);
 bool Visible(THandle element);
-// The cursor SetCursor last gave the element, 0 for none.
-unsigned Cursor(THandle element);
-// The element's text (a dialog control's, a caption); "(none)" for no element.
+// The cursor the element was last given, none before.
+std::optional<TCursor> Cursor(THandle element);
+// The element's text (a control's, a caption); "(none)" for no element.
 std::string Title(THandle element);
-// Whether the element has the keyboard.
+// Whether the element has the keyboard; the element that has it.
 bool Focused(THandle element);
+THandle Focus();
+// The controls inside `parent`, in the order they were made.
+std::vector<THandle> Controls(THandle parent);
+// A control's attributes as they were made.
+const TControlAttr& ControlOf(THandle control);
+// A menu item control's state.
+TMenuItemState StateOf(THandle control);
+// The open top-level elements of `kind` (dialogs, boxes, popups), the last made last.
+std::vector<THandle> TopLevels(TElementAttr::Kind kind);
 
 // A left-button press at `point` of the element, delivered now or, posted, when messages are
 // next dispatched.
 void Click(THandle element, TPoint point);
 void PostClick(THandle element, TPoint point);
-// A key pressed on the element with the keyboard.
-void Key(TKey key);
-// The system's close request to a frame (its close button); whether it closed.
+// A key pressed on the element with the keyboard (a control's go to its parent); whether it was
+// taken.
+bool Key(const TKeyChord& key);
+bool Key(TKey key);
+// The system's close request to a top-level element (its close button); whether it closed.
 bool Close(THandle frame);
-// A command from a frame's menu, and the enablers of a menu item: whether it ends enabled and
-// its check state (-1 when nobody set one).
+// A command from a frame's menu or accelerators.
 void Command(THandle frame, unsigned id);
-std::pair<bool, int> ItemState(THandle frame, unsigned id);
-// The frame's menu as it was put on it; none without a menu bar.
-std::optional<std::vector<MenuTemplateItem>> Menu(THandle frame);
-// A press of dialog control `id` (a button), or the dialog's Escape (IDCANCEL).
-void Press(THandle dialog, int id);
+// The texts of the items of the window layer's menu bar of `frame`; empty without one.
+std::vector<std::string> MenuBar(THandle frame);
+// Item `id`'s state as the menu bar shows it once its popup has been opened (and closed again):
+// whether it ends enabled and its check; none when no popup has it.
+std::optional<TMenuItemState> ItemState(THandle frame, unsigned id);
+// A press of the control `id` inside `parent` (a button, a menu item), as a click sends it.
+void Press(THandle parent, int id);
 
 // Runs `task` from the message loop, a modal run's included, in the order posted. A loop or a
 // modal run with nothing left to run ends: the loop with -1, a modal run as Escape ends it.
 void Post(std::function<void()> task);
 
 std::vector<NullAccessibleNote> TakeAccessibleNotes();
-// The message boxes the driver was asked to show (none when tests answer them first).
-int MessageBoxCount();
 
 }  // namespace null_display

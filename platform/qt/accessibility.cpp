@@ -12,7 +12,7 @@ int FocusIndex(QWidget& element) {
   ElementLink* link = LinkOf(&element);
   TAccessibleGrid* grid = link ? link->Grid() : nullptr;
   if (!grid || !element.hasFocus()) return -1;
-  return grid->FocusRow() * grid->Columns() + grid->FocusColumn();
+  return grid->FocusIndex();
 }
 
 // The focus is on the grid's focus cell.

@@ -1,37 +1,34 @@
-// The Qt 6 Widgets driver: the window layer's entry points on Qt.
+// The Qt 6 Widgets driver: the window layer's entry points on Qt. Qt has a menu bar of its own;
+// dialogs, message boxes and their keys are the window layer's, built of Qt's widgets.
 #include "platform/windowing/driver.h"
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFontMetrics>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <memory>
 
-#include "platform/qt/accelerators.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/accessible_factory.h"
-#include "platform/qt/dialog_builder.h"
-#include "platform/qt/dialog_widget.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/display_loss.h"
 #include "platform/qt/element.h"
 #include "platform/qt/fixed_frame.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/frame_activation.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/icon.h"
 #include "platform/qt/icon_name.h"
 #include "platform/qt/menu_bar.h"
-#include "platform/qt/menu_item_enabler.h"
-#include "platform/qt/message_box_window.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/motif_hints.h"
 #include "platform/qt/palette_image.h"
 #include "platform/qt/toolkit.h"
-#include "platform/qt/window_cursor.h"
 #include "platform/qt/window_flags.h"
-#include "platform/qt/window_text.h"
 
 struct TDriverBitmap {
   QPixmap pixmap;
@@ -50,55 +47,59 @@ QColor QColorOf(DibColour colour) {
 int MenuBarHeight() {
   QMenuBar bar;
   bar.setNativeMenuBar(false);
-  bar.addAction(QStringLiteral("&Game"));
+  bar.addAction(QStringLiteral("&M"));
   return bar.heightForWidth(bar.sizeHint().width());
 }
 
-QMessageBox::Icon IconOf(unsigned type) {
-  switch (type & 0xF0u) {
-    case MB_ICONQUESTION:
-      return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
-      return QMessageBox::Warning;
-    default:
-      return QMessageBox::NoIcon;
-  }
-}
-
-// The widget whose upper-left corner a dialog's position counts from: the client area of a
-// frame, or the parent window itself.
-QWidget* ClientAreaOf(QWidget* parentWidget) {
-  if (auto* frame = qobject_cast<QMainWindow*>(parentWidget)) {
-    if (frame->centralWidget()) return frame->centralWidget();
-  }
-  return parentWidget;
-}
-
-// When a box or a dialog has closed, its owner's frame gets the keyboard back, on its client.
-void ReturnKeysToOwner(QWidget* owner) {
-  if (!owner) return;
-  QWidget* frame = owner->window();
-  auto* main = qobject_cast<QMainWindow*>(frame);
-  ActivateFrame(*frame,
-                main && main->centralWidget() ? main->centralWidget() : frame->focusWidget());
+// The width a window manager's title bar needs to show `caption` whole: the text in a bold face
+// of the application's font, and room for the caption's icon or menu and up to four buttons
+// (xfwm4 adds a shade button to the close button and the others), each about as wide as the bar
+// is high. KWin tells windows of the same title apart by a number it adds ("Brisol <2>").
+int TitleBarWidth(const QString& caption) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int button = metrics.height() * 3 / 2 + 4;
+  return metrics.horizontalAdvance(caption + QStringLiteral(" <2>")) + 5 * button;
 }
 
 QWidget* MakeFrame(const TElementAttr& attr, TElementEvents& events) {
-  auto* frame = new FrameWidget(events, WidgetOf(attr.parent), WindowFlagsOf(attr.style));
+  auto* frame = new FrameWidget(events, WidgetOf(attr.parent), WindowFlagsOf(attr.frame));
   // Without a sizing border the frame keeps the size it is created with.
-  if ((attr.style & WS_THICKFRAME) == 0 && attr.width > 0 && attr.height > 0)
-    frame->setFixedSize(attr.width, attr.height);
+  if (!attr.frame.sizingBorder && attr.rect.Width() > 0 && attr.rect.Height() > 0)
+    frame->setFixedSize(attr.rect.Width(), attr.rect.Height());
   // The window manager draws the buttons and allows the functions the style names, no others.
-  KeepMotifHints(*frame, attr.style);
-  KeepFrameFixed(*frame, attr.style & WS_MAXIMIZEBOX);
+  KeepMotifHints(*frame, attr.frame);
+  KeepFrameFixed(*frame, attr.frame.maximizeBox);
   KeepIconNameAsTitle(*frame);
   // Alt+F4 closes the frame as the system menu's Close does, also where no window manager
   // takes the key first.
-  if (attr.style & WS_SYSMENU) {
+  if (attr.frame.systemMenu) {
     auto* close = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_F4), frame);
     QObject::connect(close, &QShortcut::activated, frame, &QWidget::close);
   }
   return frame;
+}
+
+// A dialog, a box or a popup of the window layer's, over its owner's window.
+QWidget* MakeDialog(const TElementAttr& attr, TElementEvents& events) {
+  QWidget* owner = WidgetOf(attr.parent);
+  auto* dialog = new DialogWindow(events, owner, attr.kind);
+  const bool popup = attr.kind == TElementAttr::Kind::Popup;
+  dialog->setWindowFlags(popup ? Qt::Popup | Qt::FramelessWindowHint
+                               : WindowFlagsOf(attr.frame, Qt::Dialog));
+  KeepMotifHints(*dialog, attr.frame);
+  KeepFrameFixed(*dialog, attr.frame.maximizeBox, attr.frame.minimizeBox);
+  if (attr.font) dialog->setFont(DialogFont(*attr.font));
+  dialog->setFixedSize(attr.rect.Width(), attr.rect.Height());
+  // The window manager is asked to put the frame's corner there.
+  if (attr.placed) dialog->move(attr.rect.left, attr.rect.top);
+  // A modal dialog blocks its owner's window; without an owner, every window. Never a sheet
+  // (which Wayland compositors and some window managers show without a caption).
+  if (attr.modal) dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  if (attr.kind == TElementAttr::Kind::Alert)
+    MarkAsProgramBox(*dialog, QString::fromStdString(attr.name));
+  return dialog;
 }
 
 class QtDriver final : public TDriver {
@@ -124,13 +125,24 @@ class QtDriver final : public TDriver {
   void StopToolkit() override { toolkit_.reset(); }
 
   THandle CreateElement(const TElementAttr& attr, TElementEvents& events) override {
-    QWidget* widget = attr.kind == TElementAttr::Kind::Frame
-                          ? MakeFrame(attr, events)
-                          : new ElementWidget(events, WidgetOf(attr.parent), attr.takesKeys);
+    QWidget* widget = nullptr;
+    switch (attr.kind) {
+      case TElementAttr::Kind::Frame:
+        widget = MakeFrame(attr, events);
+        break;
+      case TElementAttr::Kind::Child:
+        widget = new ElementWidget(events, WidgetOf(attr.parent), attr.takesKeys);
+        widget->move(attr.rect.left, attr.rect.top);
+        break;
+      default:
+        widget = MakeDialog(attr, events);
+        break;
+    }
     if (!attr.title.empty()) widget->setWindowTitle(QString::fromStdString(attr.title));
-    if (attr.width > 0 && attr.height > 0) widget->resize(attr.width, attr.height);
+    if (attr.rect.Width() > 0 && attr.rect.Height() > 0)
+      widget->resize(attr.rect.Width(), attr.rect.Height());
     // A child shows with its parent, or at once when the parent is up already.
-    if (attr.parent) widget->show();
+    if (attr.kind == TElementAttr::Kind::Child && attr.parent) widget->show();
     return HandleOf(widget);
   }
 
@@ -144,27 +156,19 @@ class QtDriver final : public TDriver {
     WidgetOf(element)->setParent(WidgetOf(parent));
   }
 
-  void Show(THandle element, int cmdShow) override {
+  void Show(THandle element, TShowState state) override {
     QWidget* widget = WidgetOf(element);
-    switch (cmdShow) {
-      case SW_HIDE:
-        widget->hide();
-        break;
-      case SW_SHOWMINIMIZED:
-      case SW_SHOWMINNOACTIVE:
-        widget->showMinimized();
-        break;
-      case SW_SHOWMAXIMIZED:
-        widget->showMaximized();
-        break;
-      case SW_SHOWNOACTIVATE:
-        widget->setAttribute(Qt::WA_ShowWithoutActivating);
-        widget->show();
-        break;
-      default:
-        widget->showNormal();
-        break;
-    }
+    if (state == TShowState::NoActivate) widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (state == TShowState::Hidden)
+      widget->hide();
+    else if (state == TShowState::Minimized || state == TShowState::MinimizedNoActivate)
+      widget->showMinimized();
+    else if (state == TShowState::Maximized)
+      widget->showMaximized();
+    else if (state == TShowState::NoActivate)
+      widget->show();
+    else
+      widget->showNormal();
   }
 
   void Invalidate(THandle element, const TRect* rect) override {
@@ -174,17 +178,8 @@ class QtDriver final : public TDriver {
       WidgetOf(element)->update();
   }
 
-  bool SetCursor(THandle element, unsigned cursorId) override {
-    switch (cursorId) {
-      case IDC_ARROW:
-        SetClientCursor(*WidgetOf(element), Qt::ArrowCursor);
-        return true;
-      case IDC_WAIT:
-        SetClientCursor(*WidgetOf(element), Qt::WaitCursor);
-        return true;
-      default:
-        return false;
-    }
+  void SetCursor(THandle element, TCursor cursor) override {
+    WidgetOf(element)->setCursor(cursor == TCursor::Wait ? Qt::WaitCursor : Qt::ArrowCursor);
   }
 
   void Close(THandle element) override { WidgetOf(element)->close(); }
@@ -194,17 +189,47 @@ class QtDriver final : public TDriver {
     SetWidgetText(*WidgetOf(element), text);
   }
 
-  void SetFrameParts(THandle element, const TFrameParts& parts) override {
+  TPoint ClientOrigin(THandle element) override {
+    const QPoint origin = WidgetOf(element)->mapToGlobal(QPoint(0, 0));
+    return TPoint{origin.x(), origin.y()};
+  }
+
+  TRect WorkArea(THandle element) override {
+    const QWidget* widget = element ? WidgetOf(element) : nullptr;
+    const QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return RectOf(screen->availableGeometry());
+  }
+
+  void SetFocus(THandle element) override { WidgetOf(element)->setFocus(Qt::OtherFocusReason); }
+  THandle Focused(THandle window) override { return HandleOf(WidgetOf(window)->focusWidget()); }
+  void Activate(THandle frame, THandle focus) override {
+    ActivateFrame(*WidgetOf(frame), focus ? WidgetOf(focus) : nullptr);
+  }
+
+  THandle CreateControl(THandle parent, const TControlAttr& attr) override {
+    return HandleOf(MakeControl(*WidgetOf(parent), attr));
+  }
+  void SetControlState(THandle control, const TMenuItemState& state) override {
+    ::SetControlState(*WidgetOf(control), state);
+  }
+
+  TBaseUnits FontBaseUnits(const TFontSpec& font) override { return BaseUnitsOf(DialogFont(font)); }
+  int TextWidth(const TFontSpec& font, std::string_view text) override {
+    return QFontMetrics(DialogFont(font))
+        .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
+  int CaptionWidth(const std::string& caption) override {
+    return TitleBarWidth(QString::fromStdString(caption));
+  }
+
+  bool SetFrameParts(THandle element, const TFrameParts& parts) override {
     auto* frame = dynamic_cast<FrameWidget*>(WidgetOf(element));
-    if (!frame) return;
+    if (!frame) return false;
     QIcon icon;
-    const auto addIcon = [&icon](const TIconSource& source, QSize size) {
-      if (source.id)
-        icon.addPixmap(QPixmap::fromImage(LoadIconImage(source.resources, source.id, size)));
-    };
-    addIcon(parts.bigIcon, QSize(32, 32));
-    const int small = SystemMetric(SM_CXSMICON);
-    addIcon(parts.smallIcon, QSize(small, SystemMetric(SM_CYSMICON)));
+    for (const TIconSource* source : {&parts.bigIcon, &parts.smallIcon})
+      if (const QImage image = LoadIconImage(*source); !image.isNull())
+        icon.addPixmap(QPixmap::fromImage(image));
     // Sizes drawn for the desktop's menus and panels, which the executable may carry as the files
     // under :/icons/<id>/, take the place of scaled ones.
     for (QDirIterator sizes(QStringLiteral(":/icons/%1").arg(parts.bigIcon.id)); sizes.hasNext();)
@@ -217,24 +242,27 @@ class QtDriver final : public TDriver {
     const auto command = [frame](unsigned id) {
       if (TElementEvents* events = frame->Events()) events->Command(id);
     };
-    const TMenuCommands commands{command, [frame](unsigned id, QAction& item) {
-                                   TMenuItemEnabler ce(id, item);
-                                   if (TElementEvents* events = frame->Events())
-                                     events->CommandEnable(ce);
-                                 }};
     if (parts.menu) {
-      FillMenuBar(*parts.menu, *bar, commands);
+      FillMenuBar(*parts.menu, *bar, {command, [frame](const std::vector<unsigned>& ids) {
+                                        if (TElementEvents* events = frame->Events())
+                                          events->MenuOpening(ids);
+                                      }});
       ReturnKeysWhenMenuBarCloses(*bar, *frame);
       OpenFirstMenuOnF10(*bar, *frame);
     }
-    InstallAccelerators(*frame, parts.accelerators, command);
+    return true;
   }
 
-  void SetFrameClient(THandle frame, THandle client) override {
+  void SetFrameClient(THandle frame, THandle client, int) override {
     auto* main = qobject_cast<QMainWindow*>(WidgetOf(frame));
     if (!main) return;
     main->setCentralWidget(WidgetOf(client));
     KeepClientAtItsSize(*main);
+  }
+
+  void SetMenuItemState(THandle frame, unsigned id, const TMenuItemState& state) override {
+    if (auto* main = qobject_cast<QMainWindow*>(WidgetOf(frame)))
+      ::SetMenuItemState(*main, id, state);
   }
 
   int RunLoop() override { return RunMessageLoop(); }
@@ -242,50 +270,19 @@ class QtDriver final : public TDriver {
   void Pump() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
   void PostQuit(int exitCode) override { ::PostQuit(exitCode); }
   void DiscardQuit() override { DiscardPendingQuit(); }
+  bool RunModalLoop() override { return ::RunModalLoop(); }
+  void EndModalLoop() override { ::EndModalLoop(); }
 
-  int RunMessageBox(THandle ownerHandle, const std::string& text, const std::string& caption,
-                    unsigned type) override {
-    QWidget* owner = WidgetOf(ownerHandle);
-    const bool yesNo = (type & 0x0Fu) == MB_YESNO;
-    QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    owner ? owner->window() : nullptr);
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    MarkAsProgramBox(box, box.text());
-    // A message box can be moved and closed; it has no other button and no sizing border. With
-    // an owner only the owner's window is blocked; without one, every window is.
-    HoldMessageBox(box, owner, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
-    const int answer = box.exec();
-    ReturnKeysToOwner(owner);
-    return answer == QMessageBox::Yes ? IDYES : IDOK;
-  }
-
-  // The desktop's 3-D colours as Qt names them: the face of a raised control is Button and its
-  // text ButtonText; Dark is the shadow on its lower and right edges and Light the highlight on
-  // its upper and left ones; Shadow, the darkest shade (black by default), stands for the
-  // window frame colour.
+  // The desktop's 3-D colours as Qt names them, in the order of TSystemColour: the face of a
+  // raised control is Button and its text ButtonText; Dark is the shadow on its lower and right
+  // edges and Light the highlight on its upper and left ones; Shadow, the darkest shade (black
+  // by default), stands for the window frame colour; Window is the background.
   DibColour SystemColour(TSystemColour colour) override {
-    QPalette::ColorRole role = QPalette::Window;
-    switch (colour) {
-      case TSystemColour::Face:
-        role = QPalette::Button;
-        break;
-      case TSystemColour::Text:
-        role = QPalette::ButtonText;
-        break;
-      case TSystemColour::Shadow:
-        role = QPalette::Dark;
-        break;
-      case TSystemColour::Highlight:
-        role = QPalette::Light;
-        break;
-      case TSystemColour::Frame:
-        role = QPalette::Shadow;
-        break;
-      case TSystemColour::Background:
-        break;
-    }
-    const QColor shade = QApplication::palette().color(QPalette::Active, role);
+    static constexpr QPalette::ColorRole kRoles[] = {QPalette::Button, QPalette::ButtonText,
+                                                     QPalette::Dark,   QPalette::Light,
+                                                     QPalette::Shadow, QPalette::Window};
+    const QColor shade =
+        QApplication::palette().color(QPalette::Active, kRoles[static_cast<int>(colour)]);
     return DibColour{static_cast<std::uint8_t>(shade.red()),
                      static_cast<std::uint8_t>(shade.green()),
                      static_cast<std::uint8_t>(shade.blue())};
@@ -297,6 +294,9 @@ class QtDriver final : public TDriver {
     switch (index) {
       case SM_CYMENU:
         return MenuBarHeight();
+      case SM_CXICON:
+      case SM_CYICON:
+        return QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
       case SM_CXSMICON:
       case SM_CYSMICON:
         return QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
@@ -321,43 +321,6 @@ class QtDriver final : public TDriver {
 
   void FillRect(TDCHandle surface, const TRect& rect, DibColour colour) override {
     PainterOf(surface)->fillRect(QRectOf(rect), QColorOf(colour));
-  }
-
-  THandle CreateDialogElement(THandle owner, const TDialogSource& source,
-                              TElementEvents& events) override {
-    QWidget* parentWidget = WidgetOf(owner);
-    // Buttons and dialog keys send their commands to the dialog's response table first.
-    const auto command = [&events](int id) { events.Command(static_cast<unsigned>(id)); };
-    auto* widget = new DialogWidget(parentWidget, command);
-    BuiltDialog built = BuildDialog(*widget, source.parsed, source.resources, command);
-    // The dialog is modal to its parent's window, as a dialog box disables its owner.
-    if (parentWidget) widget->setWindowModality(Qt::WindowModal);
-    const QPoint origin =
-        parentWidget ? ClientAreaOf(parentWidget)->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    // The template's position is where the dialog's whole window goes, its frame and caption
-    // included; the window manager is asked to put the frame's corner there.
-    widget->move(origin + built.position);
-    widget->SetControls(std::move(built.controls));
-    widget->SetClosable(source.parsed.style & WS_SYSMENU);
-    events.Created(HandleOf(widget));
-    return HandleOf(widget);
-  }
-
-  int RunDialog(THandle owner, const TDialogSource& source, TElementEvents& events) override {
-    auto* widget = static_cast<DialogWidget*>(WidgetOf(CreateDialogElement(owner, source, events)));
-    widget->AllowShow();
-    const int result = widget->exec();
-    ReturnKeysToOwner(WidgetOf(owner));
-    return result;
-  }
-
-  void EndDialog(THandle dialog, int result) override {
-    static_cast<DialogWidget*>(WidgetOf(dialog))->done(result);
-  }
-
-  THandle DialogItem(THandle dialog, int id) override {
-    auto* widget = dynamic_cast<DialogWidget*>(WidgetOf(dialog));
-    return widget ? HandleOf(widget->Control(id)) : nullptr;
   }
 
   void TellAccessibility(THandle element, TAccessibleEvent event, int index,

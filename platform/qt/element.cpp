@@ -10,46 +10,19 @@
 
 #include "platform/qt/accessible_factory.h"
 #include "platform/qt/handles.h"
+#include "platform/qt/keys.h"
 
-namespace {
-
-TKey KeyOf(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  if (modifiers == Qt::ControlModifier) {
-    if (event.key() == Qt::Key_Home) return TKey::CtrlHome;
-    if (event.key() == Qt::Key_End) return TKey::CtrlEnd;
-  }
-  if (modifiers != Qt::NoModifier) return TKey::Other;
-  if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-    return LetterKey(static_cast<char>('A' + (event.key() - Qt::Key_A)));
-  switch (event.key()) {
-    case Qt::Key_Left:
-      return TKey::Left;
-    case Qt::Key_Right:
-      return TKey::Right;
-    case Qt::Key_Up:
-      return TKey::Up;
-    case Qt::Key_Down:
-      return TKey::Down;
-    case Qt::Key_Home:
-      return TKey::Home;
-    case Qt::Key_End:
-      return TKey::End;
-    case Qt::Key_PageUp:
-      return TKey::PageUp;
-    case Qt::Key_PageDown:
-      return TKey::PageDown;
-    case Qt::Key_Space:
-      return TKey::Space;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return TKey::Return;
-    default:
-      return TKey::Other;
-  }
+ElementLink* LinkOf(QObject* object) {
+  return dynamic_cast<ElementLink*>(object);
 }
 
-}  // namespace
+bool OfferKey(QWidget& widget, QKeyEvent& event) {
+  ElementLink* link = LinkOf(&widget);
+  if (!link && widget.parentWidget()) link = LinkOf(widget.parentWidget());
+  if (!link || !link->Events() || !link->Events()->Key(KeyChordOf(event))) return false;
+  event.accept();
+  return true;
+}
 
 ElementWidget::ElementWidget(TElementEvents& events, QWidget* parent, bool takesKeys)
     : QWidget(parent), ElementLink(&events) {
@@ -69,11 +42,7 @@ void ElementWidget::paintEvent(QPaintEvent* event) {
 }
 
 void ElementWidget::keyPressEvent(QKeyEvent* event) {
-  if (Events() && Events()->Key(KeyOf(*event))) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!OfferKey(*this, *event)) QWidget::keyPressEvent(event);
 }
 
 void ElementWidget::focusInEvent(QFocusEvent* event) {
@@ -97,6 +66,10 @@ void ElementWidget::mousePressEvent(QMouseEvent* event) {
                              static_cast<int>(std::floor(position.y()))});
 }
 
+void FrameWidget::keyPressEvent(QKeyEvent* event) {
+  if (!OfferKey(*this, *event)) QMainWindow::keyPressEvent(event);
+}
+
 void FrameWidget::closeEvent(QCloseEvent* event) {
   if (Events() && !Events()->CloseRequested()) {
     event->ignore();
@@ -105,6 +78,13 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-ElementLink* LinkOf(QObject* object) {
-  return dynamic_cast<ElementLink*>(object);
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  // Not the toolkit's dialog keys: the window layer's.
+  if (!OfferKey(*this, *event)) QWidget::keyPressEvent(event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // The window layer ends the dialog itself, when its close button means anything.
+  if (Events()) Events()->CloseRequested();
+  event->ignore();
 }

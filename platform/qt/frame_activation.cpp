@@ -5,7 +5,7 @@
 void ActivateFrame(QWidget& frame, QWidget* element) {
   QWidget& window = *frame.window();
   if (!window.isVisible() || window.isMinimized()) return;
-  window.activateWindow();
-  if (element && element->window() == &window && element->focusPolicy() != Qt::NoFocus)
+  if (!window.isActiveWindow()) window.activateWindow();
+  if (element && element->window() == &window && !element->hasFocus())
     element->setFocus(Qt::ActiveWindowFocusReason);
 }

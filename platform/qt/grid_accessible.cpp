@@ -152,9 +152,9 @@ QAccessibleInterface* GridAccessible::child(int index) const {
   }
   QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
   if (!id) {
-    const int columns = columnCount();
+    const TGridShape shape = Grid()->Shape();
     id = QAccessible::registerAccessibleInterface(
-        new CellAccessible(widget(), index % columns, index / columns));
+        new CellAccessible(widget(), shape.ColumnOf(index), shape.RowOf(index)));
   }
   return QAccessible::accessibleInterface(id);
 }
@@ -170,10 +170,8 @@ QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
   TAccessibleGrid* grid = Grid();
   if (!grid) return nullptr;
   const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
-  for (int row = 0; row < rowCount(); ++row)
-    for (int column = 0; column < columnCount(); ++column)
-      if (QRectOf(grid->CellRect(column, row)).contains(point)) return cellAt(row, column);
-  return nullptr;
+  const int cell = grid->CellAt(TPoint{point.x(), point.y()});
+  return cell < 0 ? nullptr : child(cell);
 }
 
 QAccessibleInterface* GridAccessible::focusChild() const {
@@ -184,5 +182,5 @@ QAccessibleInterface* GridAccessible::focusChild() const {
 
 QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
   if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
-  return child(row * columnCount() + column);
+  return child(Grid()->Shape().IndexOf(column, row));
 }

@@ -16,8 +16,8 @@ QAction* MakeItem(QWidget& owner, const TMenuItem& item, const TMenuCommands& co
   auto* action = new QAction(QString::fromStdString(item.text), &owner);
   const unsigned id = item.id;
   action->setData(id);
-  if (item.flags & MF_CHECKED) action->setCheckable(true), action->setChecked(true);
-  if (item.flags & (MF_GRAYED | MF_DISABLED)) action->setEnabled(false);
+  if (item.IsChecked()) action->setCheckable(true), action->setChecked(true);
+  if (item.IsGrayed()) action->setEnabled(false);
   QObject::connect(action, &QAction::triggered, &owner, [command = commands.command, id] {
     if (command) command(id);
   });
@@ -31,10 +31,12 @@ QMenu* MakePopup(QWidget& parent, const TMenuItem& popup, const TMenuCommands& c
   MarkAsProgramMenu(*menu);
   FillMenu(*menu, popup.items, commands);
   // The items' state is asked for each time the popup opens, so it follows the program's state.
-  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, update = commands.update] {
-    if (!update) return;
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, opening = commands.opening] {
+    if (!opening) return;
+    std::vector<unsigned> ids;
     for (QAction* action : menu->actions())
-      if (!action->isSeparator() && !action->menu()) update(action->data().toUInt(), *action);
+      if (!action->isSeparator() && !action->menu()) ids.push_back(action->data().toUInt());
+    opening(ids);
   });
   return menu;
 }
@@ -104,10 +106,6 @@ void OpenFirstMenuOnF10(QMenuBar& bar, QMainWindow& frame) {
   });
 }
 
-void FillMenuBar(const TMenuDescr& descr, QMenuBar& bar, const TMenuCommands& commands) {
-  FillMenuBar(descr.Items(), bar, commands);
-}
-
 void FillMenuBar(const std::vector<TMenuItem>& items, QMenuBar& bar,
                  const TMenuCommands& commands) {
   for (const TMenuItem& item : items) {
@@ -116,4 +114,15 @@ void FillMenuBar(const std::vector<TMenuItem>& items, QMenuBar& bar,
     else
       bar.addAction(MakeItem(bar, item, commands));
   }
+}
+
+void SetMenuItemState(QMainWindow& frame, unsigned id, const TMenuItemState& state) {
+  for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>())
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator() || item->menu() || item->data().toUInt() != id) continue;
+      item->setEnabled(state.enabled);
+      if (state.radio) MarkAsRadioItem(*item);
+      item->setCheckable(state.checked);
+      item->setChecked(state.checked);
+    }
 }

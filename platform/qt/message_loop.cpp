@@ -1,14 +1,19 @@
 #include "platform/qt/message_loop.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMetaObject>
 #include <optional>
+#include <vector>
 
 namespace {
 
 // The exit code of the last quit asked for, none while no quit was asked for.
 std::optional<int> pendingQuit;
 bool looping = false;
+// The modal runs' loops, the innermost last, and the code that tells their end from a quit's.
+std::vector<QEventLoop*> modalLoops;
+constexpr int kModalEnd = 0x4D4F44;
 
 }  // namespace
 
@@ -35,4 +40,17 @@ int RunMessageLoop() {
   looping = false;
   pendingQuit.reset();
   return result;
+}
+
+bool RunModalLoop() {
+  if (pendingQuit) return false;
+  QEventLoop loop;
+  modalLoops.push_back(&loop);
+  const int code = loop.exec();
+  modalLoops.pop_back();
+  return code == kModalEnd && !pendingQuit;
+}
+
+void EndModalLoop() {
+  if (!modalLoops.empty()) modalLoops.back()->exit(kModalEnd);
 }

@@ -10,3 +10,7 @@ void PostQuit(int exitCode);
 
 // Forgets a quit asked for while no loop ran, so that it cannot end a later loop.
 void DiscardPendingQuit();
+
+// A modal run's loop, nested in the one that runs: until EndModalLoop (true) or a quit (false).
+bool RunModalLoop();
+void EndModalLoop();

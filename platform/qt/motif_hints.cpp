@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "platform/windef.h"
-
 namespace {
 
 // The property's bits, as the Motif window manager defined them.
@@ -73,24 +71,22 @@ class MotifHintsKeeper : public QObject {
 
 }  // namespace
 
-MotifHints MotifHintsOf(std::uint32_t style) {
+MotifHints MotifHintsOf(const TFrameStyle& style) {
   MotifHints hints{kHasFunctions | kHasDecorations, 0, 0};
-  const bool caption = (style & WS_CAPTION) == WS_CAPTION;
-  const bool sysMenu = caption && (style & WS_SYSMENU);
-  if (caption) hints.functions |= kFunctionMove, hints.decorations |= kDecorTitle;
-  if (style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | DS_MODALFRAME))
-    hints.decorations |= kDecorBorder;
-  if (style & WS_THICKFRAME)
+  const bool sysMenu = style.caption && style.systemMenu;
+  if (style.caption) hints.functions |= kFunctionMove, hints.decorations |= kDecorTitle;
+  if (style.border) hints.decorations |= kDecorBorder;
+  if (style.sizingBorder)
     hints.functions |= kFunctionResize, hints.decorations |= kDecorResizeHandle;
   if (sysMenu) hints.functions |= kFunctionClose, hints.decorations |= kDecorMenu;
-  if (sysMenu && (style & WS_MINIMIZEBOX))
+  if (sysMenu && style.minimizeBox)
     hints.functions |= kFunctionMinimize, hints.decorations |= kDecorMinimize;
-  if (sysMenu && (style & WS_MAXIMIZEBOX))
+  if (sysMenu && style.maximizeBox)
     hints.functions |= kFunctionMaximize, hints.decorations |= kDecorMaximize;
   return hints;
 }
 
-void KeepMotifHints(QWidget& window, std::uint32_t style) {
+void KeepMotifHints(QWidget& window, const TFrameStyle& style) {
   const MotifHints hints = MotifHintsOf(style);
   window.installEventFilter(new MotifHintsKeeper(window, hints));
   WriteMotifHints(window, hints);

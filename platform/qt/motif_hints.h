@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/windowing/driver.h"
+
 class QWidget;
 
 // The property's first three fields; the last two (input mode, status) stay 0.
@@ -18,12 +20,12 @@ struct MotifHints {
   bool operator==(const MotifHints&) const = default;
 };
 
-// The hints of a window with the style bits `style` (WS_..., DS_...). The title-bar buttons
-// belong to the system menu, as they do on Windows: without WS_SYSMENU a caption has neither
-// close nor minimize nor maximize button.
-MotifHints MotifHintsOf(std::uint32_t style);
+// The hints of a window with the title bar and border `style`. The title-bar buttons belong to
+// the system menu, as they do on Windows: without it a caption has neither close nor minimize
+// nor maximize button.
+MotifHints MotifHintsOf(const TFrameStyle& style);
 
 // Keeps `window`'s _MOTIF_WM_HINTS at MotifHintsOf(style): sets it now, if the window exists
 // already, and again whenever the window is shown or gets a new native window, after the
 // toolkit has written its own. Does nothing off the X11 platform.
-void KeepMotifHints(QWidget& window, std::uint32_t style);
+void KeepMotifHints(QWidget& window, const TFrameStyle& style);

@@ -1,19 +1,11 @@
 #include "platform/qt/palette_image.h"
 
-#include <cstddef>
-#include <cstdint>
+#include <vector>
 
 QImage QImageOf(const DibImage& image) {
-  const bool masked = !image.mask.empty();
-  QImage picture(image.width, image.height, masked ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y * image.width + x);
-      const std::uint8_t index = image.pixels[i];
-      const DibColour colour = index < image.palette.size() ? image.palette[index] : DibColour{};
-      const bool clear = i < image.mask.size() && image.mask[i] != 0;
-      picture.setPixel(x, y, qRgba(colour.red, colour.green, colour.blue, clear ? 0 : 255));
-    }
-  }
-  return picture;
+  const std::vector<std::uint32_t> pixels = ArgbPixels(image);
+  const QImage view(reinterpret_cast<const uchar*>(pixels.data()), image.width, image.height,
+                    image.width * 4,
+                    image.mask.empty() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+  return view.copy();
 }

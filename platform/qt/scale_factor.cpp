@@ -6,14 +6,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/core/whole_scale.h"
+
 namespace {
 
-// A factor rounded to a whole number, halves up, at least 1; text that is no number stays.
+// A factor made whole; text that is no number stays.
 std::string WholeFactor(const std::string& text) {
   char* end = nullptr;
   const double factor = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !std::isfinite(factor)) return text;
-  return std::to_string(std::max(1L, std::lround(factor)));
+  return std::to_string(WholeScale(factor));
 }
 
 }  // namespace

@@ -2,26 +2,50 @@
 
 #include <qdrawutil.h>
 #include <QAccessible>
-#include <QEvent>
-#include <QKeySequence>
+#include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <map>
 
 #include "platform/qt/accessible_factory.h"
+#include "platform/qt/palette_image.h"
 
-StaticControl::StaticControl(QWidget* parent, Kind kind, Qt::Alignment alignment, bool mnemonics)
-    : QWidget(parent), kind_(kind), alignment_(alignment), mnemonics_(mnemonics) {
+namespace {
+
+// A message box's picture, made once for each kind, so a box costs no picture of its own.
+const QPixmap& BoxPicture(TBoxIcon icon) {
+  static std::map<TBoxIcon, QPixmap> pictures;
+  auto found = pictures.find(icon);
+  if (found == pictures.end()) {
+    const QStyle::StandardPixmap standard =
+        icon == TBoxIcon::Question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxWarning;
+    const int size = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    found =
+        pictures.emplace(icon, QApplication::style()->standardIcon(standard).pixmap(size)).first;
+  }
+  return found->second;
+}
+
+}  // namespace
+
+StaticControl::StaticControl(QWidget* parent, const TControlAttr& attr)
+    : QWidget(parent),
+      kind_(attr.kind),
+      align_(attr.align),
+      mnemonics_(attr.mnemonics && attr.kind == TControlKind::Text),
+      label_(attr.label),
+      labels_(attr.labels),
+      text_(QString::fromStdString(attr.text)) {
   setFocusPolicy(Qt::NoFocus);
   InstallAccessibleFactory();
+  if (kind_ == TControlKind::Icon && attr.image)
+    picture_ = QPixmap::fromImage(QImageOf(*attr.image));
+  if (kind_ == TControlKind::BoxIcon && attr.boxIcon != TBoxIcon::None)
+    picture_ = BoxPicture(attr.boxIcon);
 }
 
 void StaticControl::SetText(const QString& text) {
   text_ = text;
-  if (mnemonics_ && kind_ == Kind::Text) {
-    if (shortcutId_ != 0) releaseShortcut(shortcutId_);
-    const QKeySequence key = QKeySequence::mnemonic(text_);
-    shortcutId_ = key.isEmpty() ? 0 : grabShortcut(key);
-  }
   if (QAccessible::isActive()) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
@@ -29,44 +53,28 @@ void StaticControl::SetText(const QString& text) {
   update();
 }
 
-void StaticControl::SetIcon(const QPixmap& icon) {
-  icon_ = icon;
-  update();
-}
-
 void StaticControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   switch (kind_) {
-    case Kind::Text: {
+    case TControlKind::Text: {
       // Windows statics wrap at word boundaries and start at the top; tabs expand.
+      static constexpr Qt::AlignmentFlag kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter,
+                                                     Qt::AlignRight};
       int flags =
-          static_cast<int>(alignment_) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
+          kAlign[static_cast<int>(align_)] | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
       if (mnemonics_) flags |= Qt::TextShowMnemonic;
       style()->drawItemText(&painter, rect(), flags, palette(), isEnabled(), text_,
                             QPalette::WindowText);
       break;
     }
-    case Kind::Icon:
-      painter.drawPixmap(0, 0, icon_);
+    case TControlKind::Icon:
+    case TControlKind::BoxIcon:
+      painter.drawPixmap(0, 0, picture_);
       break;
-    case Kind::EtchedFrame:
+    default:
       // A sunken one-pixel outline: shadow above and left, highlight below and right, which
       // on a control two pixels high is a shadow line over a highlight line.
       qDrawShadeRect(&painter, rect(), palette(), true, 1);
       break;
   }
-}
-
-bool StaticControl::event(QEvent* event) {
-  if (event->type() == QEvent::Shortcut) {
-    // A static takes no focus itself: its mnemonic goes to the next control that does.
-    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
-      if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()) {
-        next->setFocus(Qt::ShortcutFocusReason);
-        break;
-      }
-    }
-    return true;
-  }
-  return QWidget::event(event);
 }

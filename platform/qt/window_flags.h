@@ -1,9 +1,10 @@
 #pragma once
 // The Qt window flags of a top-level window of `type` (a frame's Qt::Window, a dialog's
-// Qt::Dialog) with the window style bits `style`: a caption and the title-bar buttons the
-// style names, and no others.
+// Qt::Dialog) with the title bar `style`: a caption and the title-bar buttons the style names,
+// and no others.
 
 #include <Qt>
-#include <cstdint>
 
-Qt::WindowFlags WindowFlagsOf(std::uint32_t style, Qt::WindowType type = Qt::Window);
+#include "platform/windowing/driver.h"
+
+Qt::WindowFlags WindowFlagsOf(const TFrameStyle& style, Qt::WindowType type = Qt::Window);

@@ -59,23 +59,19 @@ LRESULT AnswerObject(HWND hwnd, WPARAM wParam, LPARAM lParam, bool& answered) {
   return result;
 }
 
-// A press or a move of the focus a tool asked for, now that the loop has come to it. A press
-// on a window whose frame is disabled (a box or a dialog is up) is ignored, as a click there
-// would be.
+// A press or a move of the focus a tool asked for, now that the loop has come to it. The window
+// layer refuses both while a box or a dialog blocks the window, as it refuses a click there.
 void CarryOut(HWND hwnd, bool press, int index) {
   TAccessibleGrid* grid = AccessibleGridOf(hwnd);
-  if (!grid || index < 0 || index >= grid->Columns() * grid->Rows()) return;
-  const int column = index % grid->Columns();
-  const int row = index / grid->Columns();
-  if (!press) {
-    grid->MoveFocus(column, row);
-    // The grid tells of a move only while it has the keyboard; the tools see it at once.
-    if (const std::shared_ptr<TAccessibleState> state = TAccessibleState::Of(hwnd))
-      state->SetFocusCell(grid->FocusRow() * grid->Columns() + grid->FocusColumn());
+  if (!grid) return;
+  if (press) {
+    grid->Press(index);
     return;
   }
-  if (!IsWindowEnabled(GetAncestor(hwnd, GA_ROOT))) return;
-  grid->Press(column, row);
+  grid->MoveFocus(index);
+  // The grid tells of a move only while it has the keyboard; the tools see it at once.
+  if (const std::shared_ptr<TAccessibleState> state = TAccessibleState::Of(hwnd))
+    state->SetFocusCell(grid->FocusIndex());
 }
 
 // The id the system's message box gives the control that shows its text.
@@ -137,13 +133,9 @@ void TellAccessibility(HWND hwnd, TAccessibleEvent event, int index, const std::
       NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd, OBJID_CLIENT, index + 1);
       break;
     case TAccessibleEvent::CellChanged:
-      if (state) {
-        if (const TAccessibleGrid* grid = AccessibleGridOf(hwnd)) {
-          const int columns = grid->Columns();
-          if (columns > 0)
-            state->SetCellName(index, grid->CellText(index % columns, index / columns));
-        }
-      }
+      if (state)
+        if (const TAccessibleGrid* grid = AccessibleGridOf(hwnd))
+          state->SetCellName(index, grid->CellText(index));
       NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, index + 1);
       break;
     case TAccessibleEvent::Announcement:

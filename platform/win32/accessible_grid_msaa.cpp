@@ -1,5 +1,7 @@
 #include "platform/win32/accessible_grid_msaa.h"
 
+#include <optional>
+
 #include "platform/win32/accessible_object.h"
 
 namespace {
@@ -100,33 +102,41 @@ class TGridAccessible final : public TAccessibleObject {
  private:
   long ChildCount() const override { return state_->Alive() ? state_->Count() : 0; }
 
-  // The child a step from `id` leads to (NAVDIR_*), or 0 for none.
+  // The child a step from `id` leads to (NAVDIR_*), or 0 for none. Children count from 1.
   long Neighbour(long id, long direction) const {
-    const long count = ChildCount();
-    const long columns = state_->Columns();
-    if (id == CHILDID_SELF) {
-      if (count == 0) return 0;
-      if (direction == NAVDIR_FIRSTCHILD) return 1;
-      if (direction == NAVDIR_LASTCHILD) return count;
-      return 0;
-    }
-    const long column = (id - 1) % columns;
+    using Step = TGridShape::TStep;
+    const TGridShape shape = state_->Alive() ? state_->Shape() : TGridShape{};
+    std::optional<Step> step;
     switch (direction) {
+      case NAVDIR_FIRSTCHILD:
+        if (id == CHILDID_SELF) step = Step::First;
+        break;
+      case NAVDIR_LASTCHILD:
+        if (id == CHILDID_SELF) step = Step::Last;
+        break;
       case NAVDIR_NEXT:
-        return id < count ? id + 1 : 0;
+        step = Step::Next;
+        break;
       case NAVDIR_PREVIOUS:
-        return id > 1 ? id - 1 : 0;
+        step = Step::Previous;
+        break;
       case NAVDIR_RIGHT:
-        return column + 1 < columns ? id + 1 : 0;
+        step = Step::Right;
+        break;
       case NAVDIR_LEFT:
-        return column > 0 ? id - 1 : 0;
+        step = Step::Left;
+        break;
       case NAVDIR_DOWN:
-        return id + columns <= count ? id + columns : 0;
+        step = Step::Down;
+        break;
       case NAVDIR_UP:
-        return id - columns >= 1 ? id - columns : 0;
+        step = Step::Up;
+        break;
       default:
-        return 0;
+        break;
     }
+    if (!step || (id == CHILDID_SELF && *step != Step::First && *step != Step::Last)) return 0;
+    return shape.Neighbour(static_cast<int>(id) - 1, *step) + 1;
   }
 
   const std::shared_ptr<TAccessibleState> state_;

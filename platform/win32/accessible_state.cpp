@@ -48,23 +48,18 @@ bool TAccessibleState::Forget(HWND hwnd) {
 }
 
 void TAccessibleState::Refresh(const TAccessibleGrid& grid) {
-  const int columns = grid.Columns();
-  const int rows = grid.Rows();
-  std::vector<TCell> cells(static_cast<std::size_t>(columns * rows));
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      TCell& cell = cells[static_cast<std::size_t>(row * columns + column)];
-      cell.name = WideText(grid.CellText(column, row));
-      const TRect rect = grid.CellRect(column, row);
-      cell.rect = RECT{rect.left, rect.top, rect.right, rect.bottom};
-    }
+  const TGridShape shape = grid.Shape();
+  std::vector<TCell> cells(static_cast<std::size_t>(shape.Count()));
+  for (int index = 0; index < shape.Count(); ++index) {
+    TCell& cell = cells[static_cast<std::size_t>(index)];
+    cell.name = WideText(grid.CellText(index));
+    cell.rect = grid.CellRect(index);
   }
   std::wstring name = WideText(grid.Name());
   const std::lock_guard lock(mutex_);
   name_ = std::move(name);
-  columns_ = columns;
-  rows_ = rows;
-  focus_ = grid.FocusRow() * columns + grid.FocusColumn();
+  shape_ = shape;
+  focus_ = grid.FocusIndex();
   cells_ = std::move(cells);
 }
 
@@ -94,14 +89,9 @@ std::wstring TAccessibleState::Name() const {
   return name_;
 }
 
-int TAccessibleState::Columns() const {
+TGridShape TAccessibleState::Shape() const {
   const std::lock_guard lock(mutex_);
-  return columns_;
-}
-
-int TAccessibleState::Rows() const {
-  const std::lock_guard lock(mutex_);
-  return rows_;
+  return shape_;
 }
 
 int TAccessibleState::Count() const {
@@ -125,7 +115,8 @@ RECT TAccessibleState::CellScreenRect(int index) const {
   {
     const std::lock_guard lock(mutex_);
     if (index < 0 || static_cast<std::size_t>(index) >= cells_.size()) return rect;
-    rect = cells_[static_cast<std::size_t>(index)].rect;
+    const TRect& cell = cells_[static_cast<std::size_t>(index)].rect;
+    rect = RECT{cell.left, cell.top, cell.right, cell.bottom};
   }
   rect = DeviceRect(hwnd_, rect);
   MapWindowPoints(hwnd_, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
@@ -139,9 +130,9 @@ int TAccessibleState::CellAt(POINT screen) const {
   screen.x = screen.x >= 0 ? screen.x / scale : -1;
   screen.y = screen.y >= 0 ? screen.y / scale : -1;
   const std::lock_guard lock(mutex_);
-  for (std::size_t i = 0; i < cells_.size(); ++i)
-    if (PtInRect(&cells_[i].rect, screen)) return static_cast<int>(i);
-  return -1;
+  std::vector<TRect> places;
+  for (const TCell& cell : cells_) places.push_back(cell.rect);
+  return TGridShape::CellAt(places, TPoint{screen.x, screen.y});
 }
 
 std::wstring TAccessibleState::Announcement() const {

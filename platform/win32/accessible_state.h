@@ -36,8 +36,9 @@ class TAccessibleState {
   HWND Window() const { return hwnd_; }
   bool Alive() const;
   std::wstring Name() const;
-  int Columns() const;
-  int Rows() const;
+  TGridShape Shape() const;
+  int Columns() const { return Shape().columns; }
+  int Rows() const { return Shape().rows; }
   int Count() const;
   bool IsCell(int index) const { return index >= 0 && index < Count(); }
   int FocusCell() const;
@@ -63,7 +64,7 @@ class TAccessibleState {
 
   struct TCell {
     std::wstring name;
-    RECT rect{};  // in the program's client coordinates, which DPI scaling multiplies
+    TRect rect;  // in the program's client coordinates, which DPI scaling multiplies
   };
 
   const HWND hwnd_;
@@ -71,8 +72,7 @@ class TAccessibleState {
   mutable std::mutex mutex_;
   bool alive_ = true;
   std::wstring name_;
-  int columns_ = 0;
-  int rows_ = 0;
+  TGridShape shape_;
   int focus_ = 0;
   std::vector<TCell> cells_;
   std::wstring announcement_;

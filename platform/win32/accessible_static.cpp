@@ -146,42 +146,51 @@ void PutInVisualOrder(HWND dialog) {
   }
 }
 
-std::vector<HWND> TextsOf(HWND dialog) {
+// What a dialog's texts are, from its template, for as long as the dialog lives: its text
+// controls in the template's order and which of them labels which by their template places.
+struct TDialogReading {
   std::vector<HWND> texts;
-  for (HWND control : ControlsOf(dialog))
-    if (IsTextStatic(control)) texts.push_back(control);
-  return texts;
-}
-
-TDialogTexts TextModelOf(HWND dialog, const std::vector<HWND>& texts) {
-  std::vector<TRect> places;
-  for (HWND control : texts) places.push_back(PlaceIn(dialog, control));
-  return TDialogTexts(std::move(places));
-}
+  TDialogTexts model;
+};
+constexpr wchar_t kReadingProperty[] = L"Brisol.DialogTexts";
 
 }  // namespace
 
-void PresentDialogTexts(HWND dialog) {
-  PutInVisualOrder(dialog);
-  const std::vector<HWND> texts = TextsOf(dialog);
-  const TDialogTexts model = TextModelOf(dialog, texts);
-  for (HWND control : ControlsOf(dialog)) {
+void PresentDialogTexts(HWND dialog, const std::vector<TDialogText>& texts) {
+  // The system made the controls in template order; the texts' labels are the template's.
+  const std::vector<HWND> controls = ControlsOf(dialog);
+  std::vector<HWND> textControls;
+  std::vector<TRect> places;
+  for (std::size_t i = 0; i < controls.size() && i < texts.size(); ++i) {
+    HWND control = controls[i];
+    if (texts[i].isText) {
+      textControls.push_back(control);
+      places.push_back(texts[i].place);
+    }
     if (StaticKindOf(control) == TStaticKind::None || GetPropW(control, kProcedureProperty))
       continue;
-    const auto text = std::find(texts.begin(), texts.end(), control);
-    if (text != texts.end())
-      if (const int label = model.LabelOf(static_cast<int>(text - texts.begin())); label >= 0)
-        SetPropW(control, kLabelProperty, texts[static_cast<std::size_t>(label)]);
+    if (const int label = texts[i].label;
+        label >= 0 && static_cast<std::size_t>(label) < controls.size())
+      SetPropW(control, kLabelProperty, controls[static_cast<std::size_t>(label)]);
     SetPropW(control, kProcedureProperty,
              reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StaticProcedure));
   }
+  ForgetDialogTexts(dialog);
+  SetPropW(dialog, kReadingProperty,
+           new TDialogReading{std::move(textControls), TDialogTexts(std::move(places))});
+  PutInVisualOrder(dialog);
   DescribeDialog(dialog);
 }
 
 std::wstring DialogDescription(HWND dialog) {
-  const std::vector<HWND> texts = TextsOf(dialog);
+  const auto* reading = static_cast<const TDialogReading*>(GetPropW(dialog, kReadingProperty));
+  if (!reading) return {};
   std::vector<std::string> shown;
-  for (HWND control : texts) shown.push_back(NarrowText(ShownTextOf(control)));
-  return WideText(TextModelOf(dialog, texts).Description(shown));
+  for (HWND control : reading->texts) shown.push_back(NarrowText(ShownTextOf(control)));
+  return WideText(reading->model.Description(shown));
+}
+
+void ForgetDialogTexts(HWND dialog) {
+  delete static_cast<TDialogReading*>(RemovePropW(dialog, kReadingProperty));
 }

@@ -7,24 +7,29 @@
 
 namespace {
 
-// What a dialog being made needs before its events: its template, to be laid out at the scale.
-struct DialogStart {
+// What a dialog's procedure is made with: its events, its texts as the window layer reads
+// them, and its template, to lay it out at the frame's scale.
+struct TCreation {
   TElementEvents* events;
+  const std::vector<TDialogText>* texts;
   const DialogTemplate* parsed;
 };
 
 INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    const auto* start = reinterpret_cast<const DialogStart*>(lParam);
-    ScaleDialog(hwnd, *start->parsed);
-    SetWindowLongPtrW(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(start->events));
-    PresentDialogTexts(hwnd);
+    const auto& creation = *reinterpret_cast<const TCreation*>(lParam);
+    ScaleDialog(hwnd, *creation.parsed);
+    SetWindowLongPtrW(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(creation.events));
+    PresentDialogTexts(hwnd, *creation.texts);
     // The window and its controls exist: the dialog sets itself up. The system then gives the
     // first control that takes it the focus.
-    start->events->Created(HandleOf(hwnd));
+    creation.events->Created(HandleOf(hwnd));
     return TRUE;
   }
-  if (message == WM_NCDESTROY) ForgetDialogScale(hwnd);
+  if (message == WM_NCDESTROY) {
+    ForgetDialogTexts(hwnd);
+    ForgetDialogScale(hwnd);
+  }
   auto* events = reinterpret_cast<TElementEvents*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   if (!events) return FALSE;
   switch (message) {
@@ -55,18 +60,18 @@ HWND CreateDialogWindow(HWND owner, const TDialogSource& source, TElementEvents&
   std::vector<DWORD> words = TemplateWithScalableFace(source.bytes);
   // Made hidden; a run shows it.
   ClearVisibleStyle(words);
-  const DialogStart start{&events, &source.parsed};
+  const TCreation creation{&events, &source.texts, &source.parsed};
   return CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                     reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), owner,
-                                    Procedure, reinterpret_cast<LPARAM>(&start));
+                                    Procedure, reinterpret_cast<LPARAM>(&creation));
 }
 
 int RunDialogWindow(HWND owner, const TDialogSource& source, TElementEvents& events) {
   const std::vector<DWORD> words = TemplateWithScalableFace(source.bytes);
-  const DialogStart start{&events, &source.parsed};
+  const TCreation creation{&events, &source.texts, &source.parsed};
   return static_cast<int>(DialogBoxIndirectParamW(
       GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), owner, Procedure,
-      reinterpret_cast<LPARAM>(&start)));
+      reinterpret_cast<LPARAM>(&creation)));
 }
 
 bool DetachDialog(HWND hwnd) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/whole_scale.h"
+
 namespace {
 
 constexpr unsigned kDesignDpi = 96;
@@ -72,7 +74,7 @@ void Resize(HWND hwnd, int scale, SIZE client, unsigned dpi, const POINT* at) {
 
 // The factor for `dpi` dots per inch.
 int ScaleForDpi(unsigned dpi) {
-  return std::max(1, static_cast<int>((dpi + kDesignDpi / 2) / kDesignDpi));
+  return WholeScale(static_cast<double>(dpi) / kDesignDpi);
 }
 
 int FloorDiv(int value, int by) {

@@ -1,6 +1,9 @@
 // The Win32 driver: the window layer's entry points on the Win32 API itself.
 #include "platform/windowing/driver.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/win32/accessibility.h"
 #include "platform/win32/dialog_manager.h"
 #include "platform/win32/dpi.h"
@@ -37,20 +40,34 @@ TDriverBitmap* MakeBitmap(const DibImage& image) {
   auto* made = new TDriverBitmap;
   made->bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!made->bitmap || !bits) return made;
-  auto* pixel = static_cast<std::uint8_t*>(bits);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i, pixel += 4) {
-    const std::uint8_t index = image.pixels[i];
-    const DibColour colour = index < image.palette.size() ? image.palette[index] : DibColour{};
-    pixel[0] = colour.blue;
-    pixel[1] = colour.green;
-    pixel[2] = colour.red;
-    pixel[3] = 0;
-  }
+  const std::vector<std::uint32_t> pixels = ArgbPixels(image);
+  std::copy(pixels.begin(), pixels.end(), static_cast<std::uint32_t*>(bits));
   made->dc = CreateCompatibleDC(nullptr);
   if (made->dc) made->previous = SelectObject(made->dc, made->bitmap);
   return made;
 }
 
+int ShowCommand(TShowState state) {
+  switch (state) {
+    case TShowState::Hidden:
+      return SW_HIDE;
+    case TShowState::Minimized:
+      return SW_SHOWMINIMIZED;
+    case TShowState::MinimizedNoActivate:
+      return SW_SHOWMINNOACTIVE;
+    case TShowState::Maximized:
+      return SW_SHOWMAXIMIZED;
+    case TShowState::NoActivate:
+      return SW_SHOWNOACTIVATE;
+    case TShowState::Normal:
+      break;
+  }
+  return SW_SHOWNORMAL;
+}
+
+// Windows has its own dialog manager, message box and menu bar, which the driver keeps: the
+// system's dialogs scale with its fonts, its boxes are what its screen readers know, and its
+// menus are the system's, read through MSAA.
 class Win32Driver final : public TDriver {
  public:
   // Windows needs no toolkit started: the window classes register themselves on first use.
@@ -73,8 +90,8 @@ class Win32Driver final : public TDriver {
     ::SetParent(HwndOf(element), HwndOf(parent));
   }
 
-  void Show(THandle element, int cmdShow) override {
-    ShowWindow(HwndOf(element), cmdShow);
+  void Show(THandle element, TShowState state) override {
+    ShowWindow(HwndOf(element), ShowCommand(state));
     UpdateWindow(HwndOf(element));
   }
 
@@ -89,10 +106,10 @@ class Win32Driver final : public TDriver {
     ::InvalidateRect(hwnd, &area, FALSE);
   }
 
-  bool SetCursor(THandle element, unsigned cursorId) override {
-    if (cursorId != IDC_ARROW && cursorId != IDC_WAIT) return false;
-    HCURSOR cursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(cursorId));
-    if (!cursor) return false;
+  void SetCursor(THandle element, TCursor shape) override {
+    HCURSOR cursor =
+        LoadCursorW(nullptr, MAKEINTRESOURCEW(shape == TCursor::Wait ? IDC_WAIT : IDC_ARROW));
+    if (!cursor) return;
     HWND hwnd = HwndOf(element);
     SetPropW(hwnd, kCursorProperty, cursor);
     // The pointer over the client area gets it now: the program may compute for a while
@@ -103,7 +120,6 @@ class Win32Driver final : public TDriver {
         PtInRect(&client, pointer)) {
       ::SetCursor(cursor);
     }
-    return true;
   }
 
   void Close(THandle element) override { SendMessageW(HwndOf(element), WM_CLOSE, 0, 0); }
@@ -120,14 +136,37 @@ class Win32Driver final : public TDriver {
     SetWindowTextW(HwndOf(element), WideText(text).c_str());
   }
 
-  void SetFrameParts(THandle frame, const TFrameParts& parts) override {
+  TPoint ClientOrigin(THandle element) override {
+    POINT origin{0, 0};
+    ClientToScreen(HwndOf(element), &origin);
+    return TPoint{origin.x, origin.y};
+  }
+
+  TRect WorkArea(THandle) override {
+    RECT area{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) return {};
+    return TRect(area.left, area.top, area.right, area.bottom);
+  }
+
+  void SetFocus(THandle element) override { ::SetFocus(HwndOf(element)); }
+  THandle Focused(THandle window) override {
+    HWND focus = GetFocus();
+    return focus && (focus == HwndOf(window) || IsChild(HwndOf(window), focus)) ? HandleOf(focus)
+                                                                                : nullptr;
+  }
+  void Activate(THandle frame, THandle focus) override {
+    SetActiveWindow(HwndOf(frame));
+    if (focus && GetFocus() != HwndOf(focus)) ::SetFocus(HwndOf(focus));
+  }
+
+  THandle CreateControl(THandle parent, const TControlAttr& attr) override {
+    return HandleOf(CreateControlWindow(HwndOf(parent), attr));
+  }
+
+  bool SetFrameParts(THandle frame, const TFrameParts& parts) override {
     HWND hwnd = HwndOf(frame);
-    SetIconProperty(
-        hwnd, kBigIconProperty, ICON_BIG,
-        MakeIcon(parts.bigIcon, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
-    SetIconProperty(
-        hwnd, kSmallIconProperty, ICON_SMALL,
-        MakeIcon(parts.smallIcon, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
+    SetIconProperty(hwnd, kBigIconProperty, ICON_BIG, MakeIcon(parts.bigIcon));
+    SetIconProperty(hwnd, kSmallIconProperty, ICON_SMALL, MakeIcon(parts.smallIcon));
     if (parts.menu) {
       if (HMENU bar = MakeMenuBar(*parts.menu)) {
         HMENU old = GetMenu(hwnd);
@@ -142,26 +181,33 @@ class Win32Driver final : public TDriver {
     }
     // The frame is finished: it gets its size for the screen's resolution before its client.
     if (const ElementData* data = DataOf(hwnd)) FitFrameToScale(hwnd, data->width, data->height);
+    return true;
   }
 
-  void SetFrameClient(THandle frame, THandle client) override {
+  void SetFrameClient(THandle frame, THandle client, int) override {
     if (ElementData* data = DataOf(HwndOf(frame))) data->client = HwndOf(client);
     FitClient(HwndOf(frame));
+  }
+
+  void SetMenuItemState(THandle frame, unsigned id, const TMenuItemState& state) override {
+    if (HMENU bar = GetMenu(HwndOf(frame))) ::SetMenuItemState(bar, id, state);
   }
 
   int RunLoop() override { return RunMessageLoop(); }
   void Pump() override { PumpMessages(); }
   void PostQuit(int exitCode) override { PostQuitMessage(exitCode); }
   void DiscardQuit() override { DiscardPendingQuit(); }
+  bool RunModalLoop() override { return ::RunModalLoop(); }
+  void EndModalLoop() override { ::EndModalLoop(); }
 
-  int RunMessageBox(THandle ownerHandle, const std::string& text, const std::string& caption,
-                    unsigned type) override {
+  bool NativeMessageBoxes() override { return true; }
+  int RunNativeMessageBox(THandle ownerHandle, const TBoxSpec& spec) override {
     // The box belongs to the owner's top-level window, which it disables while it shows;
     // without an owner it disables every window of the program.
     HWND owner = ownerHandle ? GetAncestor(HwndOf(ownerHandle), GA_ROOT) : nullptr;
-    const UINT style = (type & 0xFFu) | (owner ? 0u : MB_TASKMODAL);
+    const UINT style = (spec.systemType & 0xFFu) | (owner ? 0u : MB_TASKMODAL);
     const TBoxAlert alert;
-    return MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(), style);
+    return MessageBoxW(owner, WideText(spec.text).c_str(), WideText(spec.caption).c_str(), style);
   }
 
   DibColour SystemColour(TSystemColour colour) override {
@@ -215,18 +261,16 @@ class Win32Driver final : public TDriver {
     ::FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   }
 
-  THandle CreateDialogElement(THandle owner, const TDialogSource& source,
-                              TElementEvents& events) override {
+  bool NativeDialogs() override { return true; }
+  THandle CreateNativeDialog(THandle owner, const TDialogSource& source,
+                             TElementEvents& events) override {
     return HandleOf(CreateDialogWindow(HwndOf(owner), source, events));
   }
-
-  int RunDialog(THandle owner, const TDialogSource& source, TElementEvents& events) override {
+  int RunNativeDialog(THandle owner, const TDialogSource& source, TElementEvents& events) override {
     return RunDialogWindow(HwndOf(owner), source, events);
   }
-
-  void EndDialog(THandle dialog, int result) override { ::EndDialog(HwndOf(dialog), result); }
-
-  THandle DialogItem(THandle dialog, int id) override {
+  void EndNativeDialog(THandle dialog, int result) override { ::EndDialog(HwndOf(dialog), result); }
+  THandle NativeDialogItem(THandle dialog, int id) override {
     return HandleOf(GetDlgItem(HwndOf(dialog), id));
   }
 

@@ -1,7 +1,10 @@
 #include "platform/win32/element.h"
 
+#include <vector>
+
 #include "platform/win32/accessibility.h"
 #include "platform/win32/dpi.h"
+#include "platform/win32/keys.h"
 #include "platform/win32/message_loop.h"
 
 namespace {
@@ -25,61 +28,8 @@ const wchar_t* WindowClassName() {
   return name;
 }
 
-// A key pressed with Shift, Ctrl or Alt is none of the window's own, but for Ctrl+Home and
-// Ctrl+End.
-TKey KeyOf(WPARAM key) {
-  const bool shift = GetKeyState(VK_SHIFT) < 0;
-  const bool control = GetKeyState(VK_CONTROL) < 0;
-  const bool alt = GetKeyState(VK_MENU) < 0;
-  if (control && !shift && !alt) {
-    if (key == VK_HOME) return TKey::CtrlHome;
-    if (key == VK_END) return TKey::CtrlEnd;
-  }
-  if (shift || control || alt) return TKey::Other;
-  // The letter keys' codes are their capital letters.
-  if (key >= 'A' && key <= 'Z') return LetterKey(static_cast<char>(key));
-  switch (key) {
-    case VK_LEFT:
-      return TKey::Left;
-    case VK_RIGHT:
-      return TKey::Right;
-    case VK_UP:
-      return TKey::Up;
-    case VK_DOWN:
-      return TKey::Down;
-    case VK_HOME:
-      return TKey::Home;
-    case VK_END:
-      return TKey::End;
-    case VK_PRIOR:
-      return TKey::PageUp;
-    case VK_NEXT:
-      return TKey::PageDown;
-    case VK_SPACE:
-      return TKey::Space;
-    case VK_RETURN:
-      return TKey::Return;
-    default:
-      return TKey::Other;
-  }
-}
-
-// A menu item offered to the command chain before its popup shows.
-class TMenuItemEnabler : public TCommandEnabler {
- public:
-  TMenuItemEnabler(unsigned id, HMENU menu) : TCommandEnabler(id), menu_(menu) {}
-  void Enable(bool enable) override {
-    EnableMenuItem(menu_, Id, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
-  }
-  void SetCheck(int state) override {
-    CheckMenuItem(menu_, Id, MF_BYCOMMAND | (state == Checked ? MF_CHECKED : MF_UNCHECKED));
-  }
-
- private:
-  HMENU menu_;
-};
-
 void UpdatePopup(TElementEvents& events, HMENU popup) {
+  std::vector<unsigned> ids;
   const int count = GetMenuItemCount(popup);
   for (int i = 0; i < count; ++i) {
     MENUITEMINFOW info{};
@@ -87,9 +37,9 @@ void UpdatePopup(TElementEvents& events, HMENU popup) {
     info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
     if (!GetMenuItemInfoW(popup, static_cast<UINT>(i), TRUE, &info)) continue;
     if ((info.fType & MFT_SEPARATOR) || info.hSubMenu) continue;
-    TMenuItemEnabler ce(info.wID, popup);
-    events.CommandEnable(ce);
+    ids.push_back(info.wID);
   }
+  events.MenuOpening(ids);
 }
 
 // The messages only a frame has; true with `result` set when it handled one.
@@ -181,7 +131,14 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       return 0;
     }
     case WM_KEYDOWN:
-      if (data->takesKeys && events.Key(KeyOf(wParam))) return 0;
+      if (data->takesKeys && events.Key(ChordOfKey(wParam))) return 0;
+      break;
+    case WM_COMMAND:
+      // A control of the window's pressed.
+      if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
+        events.Command(LOWORD(wParam));
+        return 0;
+      }
       break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -218,28 +175,56 @@ TAccessibleGrid* AccessibleGridOf(HWND hwnd) {
 
 HWND CreateElementWindow(const TElementAttr& attr, TElementEvents& events) {
   HWND parent = HwndOf(attr.parent);
-  auto* data = new ElementData{&events,        attr.kind == TElementAttr::Kind::Frame,
-                               attr.takesKeys, nullptr,
-                               attr.width,     attr.height};
+  const bool topLevel = attr.kind != TElementAttr::Kind::Child;
+  const int width = attr.rect.Width();
+  const int height = attr.rect.Height();
+  auto* data = new ElementData{
+      &events, attr.kind == TElementAttr::Kind::Frame, attr.takesKeys, nullptr, width, height};
   DWORD style = 0;
   int x = CW_USEDEFAULT;
-  int w = attr.width > 0 ? attr.width : CW_USEDEFAULT;
-  int h = attr.height > 0 ? attr.height : CW_USEDEFAULT;
-  if (data->frame) {
-    // Shown by Show, in the state the application asks for; always a top-level window.
-    style = attr.style & ~static_cast<DWORD>(WS_VISIBLE | WS_CHILD);
+  int y = CW_USEDEFAULT;
+  int w = width > 0 ? width : CW_USEDEFAULT;
+  int h = height > 0 ? height : CW_USEDEFAULT;
+  if (topLevel) {
+    // Shown by Show, in the state the application asks for; always a top-level window, owned by
+    // its owner's.
+    style = attr.systemStyle & ~static_cast<DWORD>(WS_VISIBLE | WS_CHILD);
+    if (attr.kind == TElementAttr::Kind::Popup) style = WS_POPUP | WS_BORDER;
+    if (parent) parent = GetAncestor(parent, GA_ROOT);
+    if (attr.placed) x = attr.rect.left, y = attr.rect.top;
   } else if (parent) {
     // A child shows with its parent; a window of its own waits for Show.
     style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    x = 0;
-    w = attr.width > 0 ? attr.width : 0;
-    h = attr.height > 0 ? attr.height : 0;
+    x = attr.rect.left;
+    y = attr.rect.top;
+    w = width > 0 ? width : 0;
+    h = height > 0 ? height : 0;
   } else {
     style = WS_OVERLAPPEDWINDOW;
   }
-  HWND hwnd = CreateWindowExW(0, WindowClassName(), WideText(attr.title).c_str(), style, x, x, w, h,
-                              parent, nullptr, GetModuleHandleW(nullptr), data);
-  return hwnd;
+  return CreateWindowExW(0, WindowClassName(), WideText(attr.title).c_str(), style, x, y, w, h,
+                         parent, nullptr, GetModuleHandleW(nullptr), data);
+}
+
+HWND CreateControlWindow(HWND parent, const TControlAttr& attr) {
+  const bool button = attr.kind == TControlKind::PushButton ||
+                      attr.kind == TControlKind::MenuBarItem || attr.kind == TControlKind::MenuItem;
+  DWORD style = WS_CHILD | (attr.visible ? WS_VISIBLE : 0);
+  if (button) {
+    style |=
+        (attr.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | (attr.focusable ? WS_TABSTOP : 0);
+  } else if (attr.kind == TControlKind::Text) {
+    style |= attr.align == TAlign::Centre  ? SS_CENTER
+             : attr.align == TAlign::Right ? SS_RIGHT
+                                           : SS_LEFT;
+    if (!attr.mnemonics) style |= SS_NOPREFIX;
+  } else if (attr.kind == TControlKind::EtchedLine || attr.kind == TControlKind::MenuSeparator) {
+    style |= SS_ETCHEDFRAME;
+  }
+  return CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", WideText(attr.text).c_str(), style,
+                         attr.rect.left, attr.rect.top, attr.rect.Width(), attr.rect.Height(),
+                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(attr.id & 0xFFFF)),
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 void FitClient(HWND frame) {

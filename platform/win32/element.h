@@ -19,6 +19,8 @@ struct ElementData {
 ElementData* DataOf(HWND hwnd);
 
 HWND CreateElementWindow(const TElementAttr& attr, TElementEvents& events);
+// A control of the window layer's, a system button or static inside `parent`.
+HWND CreateControlWindow(HWND parent, const TControlAttr& attr);
 
 // The client of `frame` fills its client area.
 void FitClient(HWND frame);

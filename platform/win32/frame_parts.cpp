@@ -1,13 +1,14 @@
 #include "platform/win32/frame_parts.h"
 
+#include <optional>
+
+#include "platform/win32/keys.h"
+
 namespace {
 
-// The state bits a menu template stores are the system's MF_ flags.
-constexpr UINT kItemStateFlags = MF_GRAYED | MF_DISABLED | MF_CHECKED;
-
-void FillMenu(HMENU menu, const std::vector<MenuTemplateItem>& items) {
-  for (const MenuTemplateItem& item : items) {
-    const UINT state = item.flags & kItemStateFlags;
+void FillMenu(HMENU menu, const std::vector<TMenuItem>& items) {
+  for (const TMenuItem& item : items) {
+    const UINT state = (item.IsGrayed() ? MF_GRAYED : 0) | (item.IsChecked() ? MF_CHECKED : 0);
     if (item.IsPopup()) {
       HMENU popup = CreatePopupMenu();
       FillMenu(popup, item.items);
@@ -23,22 +24,31 @@ void FillMenu(HMENU menu, const std::vector<MenuTemplateItem>& items) {
 
 }  // namespace
 
-HMENU MakeMenuBar(const std::vector<MenuTemplateItem>& items) {
+HMENU MakeMenuBar(const std::vector<TMenuItem>& items) {
   HMENU bar = CreateMenu();
   if (bar) FillMenu(bar, items);
   return bar;
 }
 
-HACCEL MakeAccelerators(const std::vector<AcceleratorEntry>& entries) {
-  if (entries.empty()) return nullptr;
+HACCEL MakeAccelerators(const std::vector<TAccelerator>& accelerators) {
   std::vector<ACCEL> table;
-  for (const AcceleratorEntry& entry : entries) {
-    table.push_back(ACCEL{static_cast<BYTE>(entry.flags & ~kAcceleratorEnd), entry.key, entry.id});
+  for (const TAccelerator& accelerator : accelerators) {
+    const std::optional<WORD> key =
+        VirtualKeyOf(accelerator.chord.key, accelerator.chord.character);
+    if (!key) continue;
+    BYTE flags = FVIRTKEY;
+    if (accelerator.chord.shift) flags |= FSHIFT;
+    if (accelerator.chord.control) flags |= FCONTROL;
+    if (accelerator.chord.alt) flags |= FALT;
+    table.push_back(ACCEL{flags, *key, static_cast<WORD>(accelerator.id)});
   }
+  if (table.empty()) return nullptr;
   return CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
 }
 
-HICON MakeIcon(const TIconSource& source, int width, int height) {
+HICON MakeIcon(const TIconSource& source) {
+  const int width = source.width;
+  const int height = source.height;
   if (!source.id) return nullptr;
   const std::optional<ResourceBytes> group = source.resources(RT_GROUP_ICON, source.id);
   if (!group) return nullptr;
@@ -52,4 +62,14 @@ HICON MakeIcon(const TIconSource& source, int width, int height) {
   return CreateIconFromResourceEx(const_cast<PBYTE>(image->data()),
                                   static_cast<DWORD>(image->size()), TRUE, 0x00030000, width,
                                   height, LR_DEFAULTCOLOR);
+}
+
+void SetMenuItemState(HMENU menu, unsigned id, const TMenuItemState& state) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE | MIIM_STATE;
+  if (!GetMenuItemInfoW(menu, id, FALSE, &info)) return;
+  info.fType = state.radio ? (info.fType | MFT_RADIOCHECK) : (info.fType & ~MFT_RADIOCHECK);
+  info.fState = (state.enabled ? MFS_ENABLED : MFS_GRAYED) | (state.checked ? MFS_CHECKED : 0);
+  SetMenuItemInfoW(menu, id, FALSE, &info);
 }

@@ -8,11 +8,14 @@
 #include "platform/windowing/driver.h"
 
 // A menu bar holding `items`, with the items' own text, ids, state and popups.
-HMENU MakeMenuBar(const std::vector<MenuTemplateItem>& items);
+HMENU MakeMenuBar(const std::vector<TMenuItem>& items);
 
-// The system's accelerator table of `entries`; null when there are none.
-HACCEL MakeAccelerators(const std::vector<AcceleratorEntry>& entries);
+// The system's accelerator table of `accelerators`; null when there are none.
+HACCEL MakeAccelerators(const std::vector<TAccelerator>& accelerators);
 
-// The image of the group icon that the system finds best for width by height; null when there
-// is none.
-HICON MakeIcon(const TIconSource& source, int width, int height);
+// The image of the group icon that the system finds best for the size `source` asks for; null
+// when there is none.
+HICON MakeIcon(const TIconSource& source);
+
+// A menu item's state, a choice drawn with the radio mark and read as a radio item.
+void SetMenuItemState(HMENU menu, unsigned id, const TMenuItemState& state);

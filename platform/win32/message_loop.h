@@ -19,3 +19,8 @@ void PumpMessages();
 
 // Drops a quit left over from an earlier application object that never ran its loop.
 void DiscardPendingQuit();
+
+// A modal run's loop, nested in the one that runs: until EndModalLoop (true) or a quit, which
+// it posts again for the loop it is nested in (false).
+bool RunModalLoop();
+void EndModalLoop();

@@ -183,10 +183,10 @@ class TGridElement final : public IRawElementProviderSimple,
                                     IRawElementProviderSimple** item) override {
     if (!item) return E_POINTER;
     *item = nullptr;
-    const int columns = state_->Columns();
-    if (row < 0 || column < 0 || column >= columns || row >= state_->Rows()) return E_INVALIDARG;
-    *item =
-        static_cast<IRawElementProviderSimple*>(new TGridElement(state_, row * columns + column));
+    const TGridShape shape = state_->Shape();
+    if (row < 0 || column < 0 || column >= shape.columns || row >= shape.rows) return E_INVALIDARG;
+    *item = static_cast<IRawElementProviderSimple*>(
+        new TGridElement(state_, shape.IndexOf(column, row)));
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_RowCount(int* count) override {
@@ -210,12 +210,12 @@ class TGridElement final : public IRawElementProviderSimple,
   // IGridItemProvider
   HRESULT STDMETHODCALLTYPE get_Row(int* row) override {
     if (!row) return E_POINTER;
-    *row = index_ / std::max(state_->Columns(), 1);
+    *row = state_->Shape().RowOf(index_);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_Column(int* column) override {
     if (!column) return E_POINTER;
-    *column = index_ % std::max(state_->Columns(), 1);
+    *column = state_->Shape().ColumnOf(index_);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_RowSpan(int* span) override {

@@ -5,8 +5,15 @@
 
 #include "platform/windowing/driver.h"
 
+namespace {
+
+// The application object, while one exists.
+TApplication* theApplication = nullptr;
+
+}  // namespace
+
 TApplication* GetApplicationObject() {
-  return dynamic_cast<TApplication*>(::Module);
+  return theApplication;
 }
 
 const TResponseTable<TApplication> TApplication::ResponseTable = {
@@ -23,12 +30,14 @@ TApplication::TApplication(const char* name, TResourceData image, std::string fi
   // A quit asked for by an earlier application object that never ran is not this one's.
   Driver().DiscardQuit();
   gModule_ = this;
+  theApplication = this;
 }
 
 TApplication::~TApplication() {
   delete mainWindow_;
   mainWindow_ = nullptr;
   if (gModule_ == this) gModule_ = nullptr;
+  if (theApplication == this) theApplication = nullptr;
   if (startedToolkit_) Driver().StopToolkit();
 }
 
@@ -53,8 +62,7 @@ int TApplication::Run() {
 
 int TApplication::MessageBox(TWindow* owner, const char* text, const char* caption,
                              unsigned type) const {
-  return ShowMessageBox(owner ? owner->GetHandle() : nullptr, text ? text : "",
-                        caption ? caption : name_, type);
+  return ShowMessageBox(owner, text ? text : "", caption ? caption : name_, type);
 }
 
 void TApplication::PumpWaitingMessages() {

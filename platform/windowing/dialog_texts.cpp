@@ -1,5 +1,7 @@
 #include "platform/windowing/dialog_texts.h"
 
+#include "platform/core/ascii.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -14,6 +16,15 @@ std::string ShownText(std::string_view text, bool mnemonics) {
   }
   if (!shown.empty() && shown.back() == ' ') shown.pop_back();
   return shown;
+}
+
+char MnemonicOf(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return AsciiUpper(text[i + 1]);
+    ++i;
+  }
+  return 0;
 }
 
 namespace {
@@ -62,9 +73,10 @@ std::string TDialogTexts::Reading(const std::vector<std::string>& shown) const {
   std::string reading;
   for (const std::size_t i : order) {
     if (labels_[i] >= 0) continue;  // read with its label
+    // The texts of a line, each labelling the next, are read together.
     std::string line = shown[i];
-    if (const int labelled = LabelledBy(static_cast<int>(i)); labelled >= 0)
-      line += ' ' + shown[static_cast<std::size_t>(labelled)];
+    for (int next = LabelledBy(static_cast<int>(i)); next >= 0; next = LabelledBy(next))
+      line += ' ' + shown[static_cast<std::size_t>(next)];
     if (line.empty()) continue;
     if (line.back() != '.' && line.back() != '!' && line.back() != '?') line += '.';
     if (!reading.empty()) reading += ' ';

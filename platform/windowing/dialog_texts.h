@@ -4,7 +4,7 @@
 // runs of blanks are one space. A text with another text directly to its left on the same line
 // belongs to that one, as a number beside "You won:" does: the one is labelled by the other.
 // The dialog as a whole reads its texts top to bottom and left to right, each label with what
-// it labels: "This session. You won: 2. Drawn: 0. I won: 1. Total. ...".
+// it labels, and that with what it labels in turn: "This session. You won: 2. Drawn: 0. ...".
 
 #include <string>
 #include <string_view>
@@ -14,6 +14,8 @@
 
 // `text` as a person reads it; `mnemonics` when the control marks them with "&".
 std::string ShownText(std::string_view text, bool mnemonics);
+// The letter or digit `text` marks with "&" (a mnemonic), upper case; 0 for none.
+char MnemonicOf(std::string_view text);
 
 // The text controls of one dialog, by their places in the dialog, and which labels which.
 class TDialogTexts {

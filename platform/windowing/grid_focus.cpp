@@ -1,6 +1,7 @@
 #include "platform/windowing/grid_focus.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -10,8 +11,11 @@ constexpr int kFocusInset = 3;
 
 }  // namespace
 
-TGridFocus::TGridFocus(TCellGrid& grid)
-    : grid_(grid), column_((grid.GridColumns() - 1) / 2), row_((grid.GridRows() - 1) / 2) {}
+TGridFocus::TGridFocus(TCellGrid& grid, std::function<bool()> takesInput)
+    : grid_(grid),
+      takesInput_(std::move(takesInput)),
+      column_((grid.GridColumns() - 1) / 2),
+      row_((grid.GridRows() - 1) / 2) {}
 
 std::string TGridFocus::CellText(int column, int row) const {
   return grid_.GridCellText(column, row);
@@ -22,20 +26,28 @@ TRect TGridFocus::CellRect(int column, int row) const {
 }
 
 void TGridFocus::Press(int column, int row) {
+  if (!takesInput_()) return;
   if (column >= 0 && row >= 0 && column < Columns() && row < Rows())
     grid_.GridCellPressed(column, row);
 }
 
 void TGridFocus::MoveFocus(int column, int row) {
+  if (!takesInput_()) return;
   if (column < 0 || row < 0 || column >= Columns() || row >= Rows()) return;
   Move(column, row);
 }
 
-bool TGridFocus::Key(TKey key) {
-  if (const char letter = LetterOf(key)) return grid_.GridLetter(letter, column_, row_);
+bool TGridFocus::Key(const TKeyChord& chord) {
+  // The grid's keys are pressed alone, but for Ctrl+Home and Ctrl+End; a letter alone is the
+  // grid's window's.
+  const bool corner = (chord.key == TKey::Home || chord.key == TKey::End) && chord.control &&
+                      !chord.shift && !chord.alt;
+  if (!chord.Plain() && !corner) return false;
+  if (chord.key == TKey::Character && chord.character >= 'A' && chord.character <= 'Z')
+    return grid_.GridLetter(chord.character, column_, row_);
   int column = column_;
   int row = row_;
-  switch (key) {
+  switch (chord.key) {
     case TKey::Left:
       column = std::max(column - 1, 0);
       break;
@@ -50,9 +62,11 @@ bool TGridFocus::Key(TKey key) {
       break;
     case TKey::Home:
       column = 0;
+      if (corner) row = 0;
       break;
     case TKey::End:
       column = Columns() - 1;
+      if (corner) row = Rows() - 1;
       break;
     case TKey::PageUp:
       row = 0;
@@ -60,20 +74,12 @@ bool TGridFocus::Key(TKey key) {
     case TKey::PageDown:
       row = Rows() - 1;
       break;
-    case TKey::CtrlHome:
-      column = 0;
-      row = 0;
-      break;
-    case TKey::CtrlEnd:
-      column = Columns() - 1;
-      row = Rows() - 1;
-      break;
     case TKey::Space:
     case TKey::Return:
       Show();
       grid_.GridCellPressed(column_, row_);
       return true;
-    case TKey::Other:
+    default:
       return false;
   }
   Show();
@@ -96,7 +102,7 @@ void TGridFocus::Focus(bool gained) {
   focused_ = gained;
   UpdateCell();
   if (gained && element_)
-    Driver().TellAccessibility(element_, TAccessibleEvent::FocusGained, IndexOf(column_, row_), {});
+    Driver().TellAccessibility(element_, TAccessibleEvent::FocusGained, FocusIndex(), {});
 }
 
 // A dotted outline, every other pixel, in the desktop's text colour for controls: the system's
@@ -122,7 +128,8 @@ void TGridFocus::Paint(TDCHandle surface) const {
 
 void TGridFocus::CellChanged(int column, int row) const {
   if (element_)
-    Driver().TellAccessibility(element_, TAccessibleEvent::CellChanged, IndexOf(column, row), {});
+    Driver().TellAccessibility(element_, TAccessibleEvent::CellChanged,
+                               Shape().IndexOf(column, row), {});
 }
 
 void TGridFocus::Move(int column, int row) {
@@ -132,7 +139,7 @@ void TGridFocus::Move(int column, int row) {
   row_ = row;
   UpdateCell();
   if (focused_ && element_)
-    Driver().TellAccessibility(element_, TAccessibleEvent::FocusMoved, IndexOf(column_, row_), {});
+    Driver().TellAccessibility(element_, TAccessibleEvent::FocusMoved, FocusIndex(), {});
 }
 
 void TGridFocus::SayFocusCell() const {

@@ -6,12 +6,15 @@
 // window; and what tells assistive tools where the focus is and what changed. A driver forwards
 // the keys and presents the grid to its system's accessibility API.
 
+#include <functional>
+
 #include "platform/cell_grid.h"
 #include "platform/windowing/driver.h"
 
 class TGridFocus final : public TAccessibleGrid {
  public:
-  explicit TGridFocus(TCellGrid& grid);
+  // The focus cell of `grid`, which takes a key, a press or a move only while `takesInput`.
+  TGridFocus(TCellGrid& grid, std::function<bool()> takesInput);
 
   // The element the grid is drawn on, once it exists (null after).
   void SetElement(THandle element) { element_ = element; }
@@ -25,12 +28,15 @@ class TGridFocus final : public TAccessibleGrid {
   TRect CellRect(int column, int row) const override;
   void Press(int column, int row) override;
   void MoveFocus(int column, int row) override;
+  using TAccessibleGrid::CellRect;
+  using TAccessibleGrid::CellText;
+  using TAccessibleGrid::MoveFocus;
+  using TAccessibleGrid::Press;
 
   bool Shown() const { return shown_; }
-  bool Focused() const { return focused_; }
 
   // A key on the element; true when it was one of the grid's keys.
-  bool Key(TKey key);
+  bool Key(const TKeyChord& key);
   // A mouse press on the element hides the focus cell.
   void MouseDown();
   void Focus(bool gained);
@@ -40,7 +46,6 @@ class TGridFocus final : public TAccessibleGrid {
   void CellChanged(int column, int row) const;
 
  private:
-  int IndexOf(int column, int row) const { return row * Columns() + column; }
   void Move(int column, int row);
   // Announces the focus cell's text again.
   void SayFocusCell() const;
@@ -48,6 +53,7 @@ class TGridFocus final : public TAccessibleGrid {
   void UpdateCell() const;
 
   TCellGrid& grid_;
+  std::function<bool()> takesInput_;
   THandle element_ = nullptr;
   int column_;
   int row_;

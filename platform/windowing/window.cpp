@@ -7,6 +7,8 @@
 
 #include "platform/application.h"
 #include "platform/windowing/element.h"
+#include "platform/windowing/modality.h"
+#include "platform/windowing/system_bits.h"
 
 TWindow::TElement::TElement(TWindow& window) : owner(window) {}
 
@@ -21,14 +23,21 @@ void TWindow::TElement::Paint(TDCHandle surface, const TRect& rect) {
 }
 
 void TWindow::TElement::MouseDown(const TPoint& point) {
+  if (IsBlocked(owner)) return;
   if (grid) grid->MouseDown();
   // No window of the program reads the keys held with a press, so the key state given is the
   // pressed left button alone.
   owner.EvLButtonDown(MK_LBUTTON, point);
 }
 
-bool TWindow::TElement::Key(TKey key) {
-  return grid && grid->Key(key);
+bool TWindow::TElement::Key(const TKeyChord& key) {
+  // A blocked window's keys do nothing, here or in the system.
+  if (IsBlocked(owner)) return true;
+  if (grid && grid->Key(key)) return true;
+  if (keys && keys(key)) return true;
+  // A key nobody took goes on to the window this one is part of (a frame's menu bar).
+  TWindow* parent = owner.parent_;
+  return !owner.IsTopLevel() && parent && parent->handle_ && parent->element_->Key(key);
 }
 
 void TWindow::TElement::Focus(bool gained) {
@@ -36,22 +45,25 @@ void TWindow::TElement::Focus(bool gained) {
 }
 
 bool TWindow::TElement::CloseRequested() {
+  if (IsBlocked(owner)) return false;
+  if (close) return close();
   if (!owner.CanClose()) return false;
   if (owner.isMainWindow_) Driver().PostQuit(0);
   return true;
 }
 
 void TWindow::TElement::Command(unsigned id) {
-  owner.DispatchCommand(id);
+  if (!IsBlocked(owner)) owner.DispatchCommand(id);
 }
 
-void TWindow::TElement::CommandEnable(TCommandEnabler& ce) {
-  owner.DispatchCommandEnable(ce);
+void TWindow::TElement::MenuOpening(const std::vector<unsigned>& ids) {
+  if (menuOpening && !IsBlocked(owner)) menuOpening(ids);
 }
 
 void TWindow::TElement::Created(THandle element) {
   owner.handle_ = element;
   if (grid) grid->SetElement(element);
+  if (owner.IsTopLevel() || !owner.parent_) TopLevelMade(owner);
   // A new element is painted whole, on a cleared background.
   owner.eraseRequested_ = true;
   owner.SetupWindow();
@@ -65,6 +77,24 @@ void TWindow::TElement::Forget(TWindow& window) {
   for (TWindow* child : window.children_) Forget(*child);
   window.handle_ = nullptr;
   if (window.element_->grid) window.element_->grid->SetElement(nullptr);
+  TopLevelGone(window);
+  if (window.element_->gone) window.element_->gone();
+}
+
+void TWindow::TElement::ShowCursors(const TWindow& window) {
+  for (const TWindow* child : window.children_) ShowCursors(*child);
+  const std::optional<TCursor> cursor = CursorOf(window.cursor_);
+  const THandle element = ClientAreaOf(window);
+  if (cursor && element) Driver().SetCursor(element, IsBlocked(window) ? TCursor::Arrow : *cursor);
+}
+
+THandle TWindow::TElement::ClientAreaOf(const TWindow& window) {
+  const TWindow& client = window.CursorWindow();
+  return client.handle_ ? client.handle_ : window.handle_;
+}
+
+void TWindow::TElement::GiveKeyboardBack(const TWindow& window) {
+  if (window.handle_) Driver().Activate(window.handle_, window.KeyboardElement());
 }
 
 TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
@@ -87,6 +117,7 @@ void TWindow::SetParent(TWindow* newParent) {
   if (parent_) {
     std::vector<TWindow*>& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->ChildGone(*this);
   }
   parent_ = newParent;
   if (!parent_) return;
@@ -107,9 +138,9 @@ bool TWindow::Create() {
   THandle parent = parent_ ? parent_->GetHandle() : nullptr;
   if (parent_ && !parent) return false;
   // A window that is a grid gets its focus cell with its first element (the object is whole
-  // by now, so it is known to be one).
+  // by now, so it is known to be one); a blocked window's grid takes no press or move.
   if (auto* cells = dynamic_cast<TCellGrid*>(this); cells && !element_->grid)
-    element_->grid = std::make_unique<TGridFocus>(*cells);
+    element_->grid = std::make_unique<TGridFocus>(*cells, [this] { return !IsBlocked(*this); });
   THandle made = CreateHandle(parent);
   if (!made) return false;
   element_->Created(made);
@@ -120,8 +151,7 @@ THandle TWindow::CreateHandle(THandle parent) {
   TElementAttr attr;
   attr.parent = parent;
   attr.title = title_;
-  attr.width = Attr.W;
-  attr.height = Attr.H;
+  attr.rect = TRect(0, 0, Attr.W, Attr.H);
   attr.takesKeys = element_->grid != nullptr;
   return Driver().CreateElement(attr, *element_);
 }
@@ -135,7 +165,7 @@ void TWindow::Destroy(int retVal) {
 }
 
 void TWindow::Show(int cmdShow) {
-  if (handle_) Driver().Show(handle_, cmdShow);
+  if (handle_) Driver().Show(handle_, ShowStateOf(cmdShow));
 }
 
 void TWindow::SetupWindow() {
@@ -159,7 +189,8 @@ void TWindow::Invalidate(bool erase) {
 }
 
 bool TWindow::SetCursor(TModule* module, unsigned resId) {
-  if (!handle_ || module) return false;
-  const TWindow& client = CursorWindow();
-  return Driver().SetCursor(client.handle_ ? client.handle_ : handle_, resId);
+  if (!handle_ || module || !CursorOf(resId)) return false;
+  cursor_ = resId;
+  TElement::ShowCursors(*this);
+  return true;
 }

@@ -1,4 +1,4 @@
-// The profile on Windows is read and written with the rules every backend shares
+// The profile on Windows is read and written with the rules every system shares
 // (core/profile_file.cpp), not with GetPrivateProfileIntA and WritePrivateProfileStringA: those
 // read "12abc" as 12 and a value past the int range as a wrapped number, rewrite the file in
 // place (a crash half-way leaves it torn), may keep it in the registry instead of the file (an

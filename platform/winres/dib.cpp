@@ -110,3 +110,15 @@ std::optional<DibImage> DecodeDib(ResourceBytes bytes) {
 std::optional<DibImage> DecodeIconImage(ResourceBytes bytes) {
   return Decode(bytes, true);
 }
+
+std::vector<std::uint32_t> ArgbPixels(const DibImage& image) {
+  std::vector<std::uint32_t> pixels(image.pixels.size());
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const std::uint8_t index = image.pixels[i];
+    const DibColour colour = index < image.palette.size() ? image.palette[index] : DibColour{};
+    const bool clear = i < image.mask.size() && image.mask[i] != 0;
+    pixels[i] = (clear ? 0u : 0xFF000000u) | std::uint32_t{colour.red} << 16 |
+                std::uint32_t{colour.green} << 8 | colour.blue;
+  }
+  return pixels;
+}

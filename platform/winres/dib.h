@@ -53,3 +53,8 @@ std::optional<DibImage> DecodeDib(ResourceBytes bytes);
 // An icon image resource (RT_ICON): its header's height is twice the picture's, and a
 // 1-bit AND mask follows the colour rows. Icons are always stored bottom-up.
 std::optional<DibImage> DecodeIconImage(ResourceBytes bytes);
+
+// The image's pixels, top row first, as 32-bit 0xAARRGGBB words (in memory B, G, R, A on a
+// little-endian machine, as Qt's ARGB32 and a 32-bit DIB section hold them): each its palette
+// colour (black for an index past the palette's end), opaque but where a mask makes it clear.
+std::vector<std::uint32_t> ArgbPixels(const DibImage& image);

@@ -1,10 +1,11 @@
-// The strings of a module, on every system: the string table's blocks are found through the
-// module's FindResource, wherever that looks.
+// The strings of a module, on every system, in its string table and its dialog templates: the
+// resources are found through the module's FindResource, wherever that looks.
 #include <cstring>
 
 #include "platform/core/utf16.h"
 #include "platform/core/utf8.h"
 #include "platform/module.h"
+#include "platform/winres/dialog_template.h"
 #include "platform/winres/string_table.h"
 
 int TModule::LoadString(unsigned id, char* buffer, int maxChars) const {
@@ -27,4 +28,14 @@ std::string TModule::LoadString(unsigned id) const {
   char buffer[kStringLimit + 1];
   const int length = LoadString(id, buffer, kStringLimit + 1);
   return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+std::string TModule::DialogItemText(unsigned dialogId, int itemId) const {
+  const std::optional<ResourceBytes> bytes =
+      FindResource(RT_DIALOG, static_cast<std::uint16_t>(dialogId));
+  const std::optional<DialogTemplate> dialog = bytes ? ParseDialogTemplate(*bytes) : std::nullopt;
+  if (!dialog) return {};
+  for (const DialogItemTemplate& item : dialog->items)
+    if (static_cast<std::int16_t>(item.id) == itemId && !item.text.ordinal) return item.text.text;
+  return {};
 }

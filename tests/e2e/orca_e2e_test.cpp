@@ -330,7 +330,8 @@ TEST_F(OrcaSayingPlaces, ABlindPlayerWinsAtBeginnerFromWhatOrcaSays) {
   Keys("n");
   EXPECT_TRUE(Said("alert Are you sure you want to start a new game?", mark));
   EXPECT_TRUE(Shown("Are you sure you want to start a new game? alert Yes push button", mark));
-  ASSERT_NO_FATAL_FAILURE(AnswerBox("Escape"));
+  // A question is answered by its buttons, Escape doing nothing, as the system's boxes have it.
+  ASSERT_NO_FATAL_FAILURE(AnswerBox("n"));
   ActivateFrame();
 
   // About is read once, its icon and its line unnamed.
@@ -359,7 +360,7 @@ TEST_F(OrcaSayingPlaces, ABlindPlayerWinsAtBeginnerFromWhatOrcaSays) {
   EXPECT_TRUE(Shown("Are you sure you want to clear the statistics? alert Yes push button", mark));
   ASSERT_TRUE(log_->WaitFor(
       Kind::Speech, [](const std::string& s) { return s == "Yes push button."; }, mark, 15s));
-  Keys("Escape");
+  Keys("n");
   ASSERT_NO_FATAL_FAILURE(AnswerBox("Escape"));
   PrintTranscript();
 }

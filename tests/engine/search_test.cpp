@@ -8,23 +8,7 @@
 
 namespace {
 
-// The cases that search, or set the depth limit themselves, give it back as they found it, so
-// that the value the engine starts with can be checked whatever ran before in the process.
-class RestoresSearchDepthLimit : public ::testing::Test {
- protected:
-  void TearDown() override { SearchDepthLimit = saved_; }
-
- private:
-  std::int32_t saved_ = SearchDepthLimit;
-};
-class EngineChooseMove : public RestoresSearchDepthLimit {};
-class EngineSearchNode : public RestoresSearchDepthLimit {};
-
-TEST(EngineSearchDepthLimit, IsThreeBeforeTheFirstSearch) {
-  EXPECT_EQ(SearchDepthLimit, 3);
-}
-
-TEST_F(EngineChooseMove, OpeningCells) {
+TEST(EngineChooseMove, OpeningCells) {
   struct Case {
     Board board;
     int pieceCount;
@@ -45,8 +29,7 @@ TEST_F(EngineChooseMove, OpeningCells) {
   }
 }
 
-TEST_F(EngineChooseMove, WinBeforeBlockAndNoSearch) {
-  SearchDepthLimit = 2;
+TEST(EngineChooseMove, WinBeforeBlockAndNoSearch) {
   struct Case {
     const char* name;
     Board board;
@@ -62,10 +45,10 @@ TEST_F(EngineChooseMove, WinBeforeBlockAndNoSearch) {
     EXPECT_EQ(ChooseMove('W', board.data(), c.pieceCount, 0), c.expected) << c.name;
     EXPECT_EQ(board, c.board) << c.name;
   }
-  EXPECT_EQ(SearchDepthLimit, 2);
 }
 
-TEST_F(EngineChooseMove, WholeSearches) {
+// The depth limit a move choice is given is the search's: the move is the search's to that depth.
+TEST(EngineChooseMove, WholeSearches) {
   struct Case {
     Board board;
     int pieceCount;
@@ -83,33 +66,29 @@ TEST_F(EngineChooseMove, WholeSearches) {
     EXPECT_EQ(ChooseMove('W', board.data(), c.pieceCount, c.depthLimit), c.expected)
         << "depth limit " << c.depthLimit;
     EXPECT_EQ(board, c.board);
-    EXPECT_EQ(SearchDepthLimit, c.depthLimit);
+    EXPECT_EQ(SearchRoot('W', board.data(), c.depthLimit), c.expected)
+        << "depth limit " << c.depthLimit;
   }
-  // A move answered by the opening rule leaves the last search's limit in place.
-  Board empty = MakeBoard({}, {});
-  ChooseMove('W', empty.data(), 0, 1);
-  EXPECT_EQ(SearchDepthLimit, 3);
 }
 
-TEST_F(EngineChooseMove, EveryCandidateLosesSoTheFirstIsPlayed) {
+TEST(EngineChooseMove, EveryCandidateLosesSoTheFirstIsPlayed) {
   // B has two open threes far apart; whatever W does, B makes an open four with the other.
   Board board = MakeBoard({7, 15, 63}, {1, 2, 3, 50, 51, 52});
   for (int depthLimit : {1, 3}) {
-    SearchDepthLimit = depthLimit;
     std::int32_t cells[64];
     const int count = RankCandidates(board.data(), cells, 12);
     ASSERT_EQ(count, 12);
     for (int i = 0; i < count; ++i) {
       board[cells[i]] = 'W';
       const SearchPosition root{'W', 'W', cells[i], board.data()};
-      EXPECT_EQ(SearchNode(root, 0, 6, -0.99f, 0.99f), -1.0f) << cells[i];
+      EXPECT_EQ(SearchNode(root, 0, 6, -0.99f, 0.99f, depthLimit), -1.0f) << cells[i];
       board[cells[i]] = ' ';
     }
     EXPECT_EQ(ChooseMove('W', board.data(), 9, depthLimit), cells[0]);
   }
 }
 
-TEST_F(EngineChooseMove, FullBoardGivesNoCell) {
+TEST(EngineChooseMove, FullBoardGivesNoCell) {
   Board full;
   for (int cell = 0; cell < 64; ++cell)
     full[cell] = (cell / 8 + 2 * (cell % 8)) % 4 < 2 ? 'W' : 'B';
@@ -118,13 +97,12 @@ TEST_F(EngineChooseMove, FullBoardGivesNoCell) {
   EXPECT_EQ(board, full);
 }
 
-TEST_F(EngineSearchNode, ForcedBlocksTakeNoDepth) {
+TEST(EngineSearchNode, ForcedBlocksTakeNoDepth) {
   // W has just played 20 beside 17, 18, 19: B must block on 16, and at depth limit 0 the
   // position after that block is the one evaluated.
-  SearchDepthLimit = 0;
   Board board = MakeBoard({17, 18, 19, 20}, {21, 50, 60});
   const SearchPosition root{'W', 'W', 20, board.data()};
-  const float value = SearchNode(root, 0, 6, -0.99f, 0.99f);
+  const float value = SearchNode(root, 0, 6, -0.99f, 0.99f, 0);
   Board blocked = board;
   blocked[16] = 'B';
   const SearchPosition afterBlock{'W', 'B', 16, blocked.data()};
@@ -134,27 +112,25 @@ TEST_F(EngineSearchNode, ForcedBlocksTakeNoDepth) {
   // With both ends open, B blocks the lower end and W wins on the other at any depth limit.
   Board open = MakeBoard({17, 18, 19, 20}, {40, 50, 60});
   for (int depthLimit : {0, 1, 3}) {
-    SearchDepthLimit = depthLimit;
     const SearchPosition position{'W', 'W', 20, open.data()};
-    EXPECT_EQ(SearchNode(position, 0, 6, -0.99f, 0.99f), 1.0f) << depthLimit;
+    EXPECT_EQ(SearchNode(position, 0, 6, -0.99f, 0.99f, depthLimit), 1.0f) << depthLimit;
   }
 }
 
-TEST_F(EngineSearchNode, NodeEnteredWithoutAWindowReturnsItsBound) {
-  SearchDepthLimit = 3;
+TEST(EngineSearchNode, NodeEnteredWithoutAWindowReturnsItsBound) {
   Board board = MakeBoard({27, 35}, {28, 36});
   // W moved last, so B minimises here; with alpha not below beta it tries no reply.
   const SearchPosition minimising{'W', 'W', 35, board.data()};
-  EXPECT_EQ(SearchNode(minimising, 0, 6, 1.0f, 0.99f), 0.99f);
+  EXPECT_EQ(SearchNode(minimising, 0, 6, 1.0f, 0.99f, 3), 0.99f);
   // B moved last, so W maximises.
   board[43] = 'B';
   const SearchPosition maximising{'W', 'B', 43, board.data()};
-  EXPECT_EQ(SearchNode(maximising, 1, 6, -0.99f, -1.0f), -0.99f);
+  EXPECT_EQ(SearchNode(maximising, 1, 6, -0.99f, -1.0f, 3), -0.99f);
 }
 
 // On positions from random games, at every level: a blank cell, and the board given back as it
 // was.
-TEST_F(EngineChooseMove, RandomGamesGiveABlankCellAndTheBoardBack) {
+TEST(EngineChooseMove, RandomGamesGiveABlankCellAndTheBoardBack) {
   const std::vector<GamePosition> positions = RandomGamePositions(11, 4);
   for (int depthLimit : {0, 1, 3}) {
     for (const GamePosition& position : positions) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/module.h"
+#include "platform/winres/resource_bytes.h"
 
 // On Windows the system's loader holds the program's resources and there is no image of them in
 // memory: the cases that read the image skip with this (win32_module_test compares what the

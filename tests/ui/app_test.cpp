@@ -35,11 +35,11 @@ class AppTest : public AppTestBase {
     return app.GetMainWindow()->GetHandle();
   }
 
-  // The level items the enablers check, as the Game menu would show them.
+  // The level items the Game menu shows checked when it opens.
   static std::vector<unsigned> CheckedLevels(THandle frame) {
     std::vector<unsigned> checked;
     for (unsigned id : {CM_BEGINNER, CM_INTERMEDIATE, CM_EXPERT})
-      if (null_display::ItemState(frame, id).second == TCommandEnabler::Checked)
+      if (null_display::ItemState(frame, id).value_or(TMenuItemState{}).checked)
         checked.push_back(id);
     return checked;
   }
@@ -84,10 +84,7 @@ TEST_F(AppTest, FrameIsFixedWithTheBoardFillingA192By192ClientArea) {
   const TRect board = null_display::Geometry(app.GetMainWindow()->GetClientWindow()->GetHandle());
   EXPECT_EQ(board.Width(), kBoardSide);
   EXPECT_EQ(board.Height(), kBoardSide);
-  ASSERT_TRUE(null_display::Menu(frame));
-  ASSERT_EQ(null_display::Menu(frame)->size(), 2u);
-  EXPECT_EQ(null_display::Menu(frame)->at(0).text, "&Game");
-  EXPECT_EQ(null_display::Menu(frame)->at(1).text, "&Help");
+  EXPECT_EQ(null_display::MenuBar(frame), (std::vector<std::string>{"&Game", "&Help"}));
 }
 
 // The null driver reports no border or caption metrics; a system that does gets a frame that

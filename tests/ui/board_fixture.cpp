@@ -17,10 +17,6 @@ void PrintTo(const NullImage& image, std::ostream* os) {
   *os << image.width << " by " << image.height << " picture";
 }
 
-bool operator==(const TRect& a, const TRect& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 void PrintTo(const TRect& rect, std::ostream* os) {
   *os << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
 }

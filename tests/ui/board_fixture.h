@@ -19,7 +19,6 @@
 
 // A picture in a failure message: its size, not its bytes.
 void PrintTo(const NullImage& image, std::ostream* os);
-bool operator==(const TRect& a, const TRect& b);
 void PrintTo(const TRect& rect, std::ostream* os);
 
 // The window's private state, for setting up positions and checking the turn.
@@ -79,8 +78,12 @@ class BoardTest : public ScriptedBoxTest {
   NullImage BoardOnScreen() const;
   // Dispatches what waits, as the message loop does.
   void Pump() const { app_->PumpWaitingMessages(); }
-  // The cursor the board shows now (IDC_...).
-  unsigned BoardCursor() const { return null_display::Cursor(BoardElement()); }
+  // The cursor the board shows now (IDC_...), 0 for none yet.
+  unsigned BoardCursor() const {
+    const std::optional<TCursor> cursor = null_display::Cursor(BoardElement());
+    if (!cursor) return 0;
+    return *cursor == TCursor::Wait ? IDC_WAIT : IDC_ARROW;
+  }
   Board& Cells() const { return Access::Cells(*board_); }
   int PieceCount() const { return Access::PieceCount(*board_); }
   // Puts `cells` on the board as the game in progress, with the piece count to match.

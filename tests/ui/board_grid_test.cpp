@@ -14,6 +14,8 @@ class BoardGridTest : public BoardTest {
  protected:
   TGridFocus& Focus() const { return *board_->Element().grid; }
   void Key(TKey key) const { null_display::Key(key); }
+  void Key(const TKeyChord& chord) const { null_display::Key(chord); }
+  static TKeyChord Letter(char letter) { return TKeyChord{TKey::Character, letter}; }
   // What was announced, and what the frame was described as, since the last call.
   static std::vector<std::string> Told(TAccessibleEvent event) {
     std::vector<std::string> told;
@@ -218,18 +220,21 @@ TEST_F(BoardGridTest, LettersReadTheBoardAndAKeyAtAnEdgeSaysTheCellAgain) {
       {'T', "No line of four."},
   };
   for (const auto& reading : readings) {
-    Key(LetterKey(reading.letter));
+    Key(Letter(reading.letter));
     EXPECT_EQ(Told(TAccessibleEvent::Announcement), std::vector<std::string>{reading.said})
         << reading.letter;
   }
-  EXPECT_FALSE(Focus().Key(LetterKey('Q')));
+  EXPECT_FALSE(Focus().Key(Letter('Q')));
   EXPECT_EQ(Told(TAccessibleEvent::Announcement), std::vector<std::string>{});
   EXPECT_EQ(FocusCell(), std::make_pair(3, 3)) << "a letter moved the focus cell";
 
   // Up to the top, and once more: the move is told, the key at the edge says the cell.
   Key(TKey::PageUp);
   EXPECT_EQ(Told(TAccessibleEvent::Announcement), std::vector<std::string>{});
-  for (const TKey key : {TKey::Up, TKey::PageUp, TKey::CtrlHome, TKey::Home}) Key(key);
+  const TKeyChord ctrlHome{TKey::Home, 0, false, true};
+  for (const TKeyChord& key :
+       {TKeyChord{TKey::Up}, TKeyChord{TKey::PageUp}, ctrlHome, TKeyChord{TKey::Home}})
+    Key(key);
   EXPECT_EQ(Told(TAccessibleEvent::Announcement),
             (std::vector<std::string>{"column 4, row 1: empty", "column 4, row 1: empty",
                                       "column 1, row 1: empty"}));

@@ -308,7 +308,7 @@ TEST_F(BoardTest, WaitCursorShowsWhileTheComputerMovesAndTheArrowAfterwards) {
   UseChooser([&](char piece, char* board, int count, int depth) {
     during.push_back(BoardCursor());
     // The menu bar keeps the arrow: the frame itself has no cursor of its own.
-    EXPECT_NE(null_display::Cursor(frame_->GetHandle()), static_cast<unsigned>(IDC_WAIT));
+    EXPECT_NE(null_display::Cursor(frame_->GetHandle()), TCursor::Wait);
     return ChooseMove(piece, board, count, depth);
   });
   StartWindow();

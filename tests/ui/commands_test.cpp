@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <memory>
 #include <string>
 
@@ -63,7 +64,8 @@ TEST_F(CommandsTest, StatisticsOpensOnTheBoardWindowsCounts) {
     totalIWon = TextIn(dialog, 14);
     frame = dialog.frameGeometry();
     size = dialog.size();
-    dialog.close();
+    // Statistics has no close button: Escape ends it.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
   });
   EXPECT_TRUE(frame_.RouteCommand(CM_STATISTICS));
   EXPECT_EQ(title, "Statistics");

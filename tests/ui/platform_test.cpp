@@ -4,26 +4,45 @@
 #include <cstring>
 
 #include "board_fixture.h"
+#include "platform/system_metrics.h"
 #include "res/resource.h"
 #include "tests/support/embedded_module.h"
+#include "tests/support/program_windows.h"
 #include "tests/support/resource_patch.h"
 
 namespace {
 
-TEST_F(BoardTest, EnablersCheckTheMenuItems) {
-  StartWindow();
-  const auto checks = [&] {
-    std::vector<int> states;
-    for (unsigned id : {CM_BEGINNER, CM_INTERMEDIATE, CM_EXPERT})
-      states.push_back(null_display::ItemState(frame_->GetHandle(), id).second);
+// The program's menu on a frame of the board: the null driver has no menu bar of its own, so
+// the window layer makes it, and opening a popup runs the enablers of its items.
+TEST_F(ScriptedBoxTest, TheMenuBarsItemsTakeTheirStatesFromTheEnablersAsTheirPopupOpens) {
+  TApplication app("Brisol");
+  TFrameWindow* frame = BoardFrame(app, new TBrisolWindow(nullptr));
+  frame->AssignMenu(IDM_MAIN);
+  frame->Attr.H += GetSystemMetrics(SM_CYMENU);
+  ASSERT_TRUE(frame->Create());
+  const THandle element = frame->GetHandle();
+  EXPECT_EQ(null_display::MenuBar(element), (std::vector<std::string>{"&Game", "&Help"}));
+  // The board fills the rest of the client area.
+  EXPECT_EQ(null_display::Geometry(frame->GetClientWindow()->GetHandle()).Height(), kBoardSide);
+  const auto levels = [&] {
+    std::vector<std::string> states;
+    for (unsigned id : {CM_BEGINNER, CM_INTERMEDIATE, CM_EXPERT}) {
+      const std::optional<TMenuItemState> state = null_display::ItemState(element, id);
+      states.push_back(!state ? "none"
+                              : std::string(state->radio ? "radio " : "") +
+                                    (state->checked ? "checked" : "unchecked"));
+    }
     return states;
   };
-  EXPECT_EQ(checks(), (std::vector<int>{0, 1, 0}));
-  null_display::Command(frame_->GetHandle(), CM_EXPERT);
-  EXPECT_EQ(checks(), (std::vector<int>{0, 0, 1}));
-  // New has no enabler and stays enabled.
-  EXPECT_TRUE(null_display::ItemState(frame_->GetHandle(), CM_NEWGAME).first);
-  EXPECT_EQ(null_display::ItemState(frame_->GetHandle(), CM_NEWGAME).second, -1);
+  EXPECT_EQ(levels(),
+            (std::vector<std::string>{"radio unchecked", "radio checked", "radio unchecked"}));
+  null_display::Command(element, CM_EXPERT);
+  EXPECT_EQ(levels(),
+            (std::vector<std::string>{"radio unchecked", "radio unchecked", "radio checked"}));
+  // New has no enabler, and stays enabled and unchecked.
+  const std::optional<TMenuItemState> newGame = null_display::ItemState(element, CM_NEWGAME);
+  ASSERT_TRUE(newGame);
+  EXPECT_EQ(*newGame, (TMenuItemState{true, false, false}));
 }
 
 using RunTest = ScriptedBoxTest;
@@ -91,6 +110,50 @@ TEST_F(RunTest, MissingBitmapShowsOneMessageEndsTheRunAndPaintsNothing) {
     app.board->Paint(dc, false, all);
   }
   EXPECT_TRUE(canvas.Image() == NullImage(192, 192, untouched));
+}
+
+}  // namespace
+
+namespace {
+
+// A client that notes the commands that reach it.
+class TCommandRecorder : public TWindow {
+ public:
+  TCommandRecorder() : TWindow(nullptr) {}
+  bool HandleCommand(unsigned id) override {
+    commands.push_back(id);
+    return true;
+  }
+  std::vector<unsigned> commands;
+};
+
+// The null driver has no accelerator tables of its own: a key of the frame's table that nothing
+// inside the frame takes is its command, from the window layer.
+TEST_F(ScriptedBoxTest, AnAcceleratorsKeyIsItsCommandOnADriverWithoutTables) {
+  TApplication app("Brisol");
+  auto* client = new TCommandRecorder;
+  TFrameWindow* frame = BoardFrame(app, client);
+  frame->Attr.AccelTable = IDM_MAIN;
+  ASSERT_TRUE(frame->Create());
+  frame->Show(SW_SHOWNORMAL);
+  null_display::Key(TKeyChord{TKey::F3});
+  null_display::Key(TKeyChord{TKey::Delete, 0, true});
+  null_display::Key(TKeyChord{TKey::Delete});  // no entry for the bare key
+  EXPECT_EQ(client->commands, (std::vector<unsigned>{CM_EDITFINDNEXT, CM_EDITCUT}));
+}
+
+// A frame forgets its client when the client goes: nothing more is routed to it, and the
+// frame's cursor stays on the frame.
+TEST_F(ScriptedBoxTest, AFrameForgetsItsClientWhenItGoes) {
+  TApplication app("Brisol");
+  auto* client = new TCommandRecorder;
+  TFrameWindow* frame = BoardFrame(app, client);
+  ASSERT_TRUE(frame->Create());
+  delete client;
+  EXPECT_EQ(frame->GetClientWindow(), nullptr);
+  EXPECT_FALSE(frame->RouteCommand(CM_NEWGAME));
+  EXPECT_TRUE(frame->SetCursor(nullptr, IDC_WAIT));
+  EXPECT_EQ(null_display::Cursor(frame->GetHandle()), TCursor::Wait);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "platform/qt/handles.h"
 #include "platform/qt/icon.h"
 #include "platform/system_metrics.h"
+#include "platform/windowing/resources.h"
 #include "res/resource.h"
 #include "tests/support/config_dir.h"
 #include "tests/support/program_menu.h"
@@ -114,7 +116,7 @@ TEST_F(AppOnQtTest, FrameCarriesTheProgramIconLargeAndSmall) {
   EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
   EXPECT_TRUE(icon.availableSizes().contains(small));
   EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
-            LoadIconImage(app, IDI_APP, QSize(32, 32)));
+            LoadIconImage(TIconSource{ResourcesOf(app), IDI_APP, 32, 32}));
 }
 
 // The board window's set-up makes the computer's first move; by then the frame around it is
@@ -136,8 +138,10 @@ TEST_F(AppOnQtTest, FrameHasItsMenuIconAndAcceleratorsBeforeTheFirstMove) {
       for (QAction* entry : frame->menuBar()->actions())
         seen.entries.push_back(entry->text().toStdString());
       seen.icon = frame->windowIcon().availableSizes().contains(QSize(32, 32));
-      for (QShortcut* shortcut : frame->findChildren<QShortcut*>())
-        seen.accelerator |= shortcut->key() == QKeySequence(Qt::Key_F3);
+      // F3 is one of the frame's accelerators, which the window layer takes.
+      QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+      QCoreApplication::sendEvent(frame, &f3);
+      seen.accelerator = f3.isAccepted();
       QWidget* boardWidget = WidgetOf(frameWindow.GetClientWindow()->GetHandle());
       seen.boardInFrame = boardWidget && boardWidget->parentWidget() == frame;
     }

@@ -1,25 +1,31 @@
-// The board window on the Qt driver, where only Qt can tell: real message boxes, pictures
-// scaled in whole device pixels, the keys as Qt delivers them, and the board of cells that
-// assistive tools read through Qt's accessibility.
+// The board window on the Qt driver, where only Qt can tell: real message boxes, their text
+// plain, the board blocked while one is up, pictures scaled in whole device pixels, the keys as
+// Qt delivers them, and the board of cells that assistive tools read through Qt's accessibility.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
-#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/qt/handles.h"
+#include "platform/qt/static_control.h"
 #include "platform/windowing/element.h"
+#include "res/resource.h"
 #include "tests/support/config_dir.h"
+#include "tests/support/dialog_testing.h"
 #include "tests/support/program_windows.h"
 #include "ui/brisol_window.h"
+#include "ui/stats_dialog.h"
 
 namespace {
 
@@ -51,9 +57,9 @@ struct RealBoxCase {
   const char* name;
   unsigned type;
   bool owned;
-  QMessageBox::Icon icon;
-  QMessageBox::StandardButtons buttons;
-  QMessageBox::StandardButton press;
+  bool icon;
+  std::vector<std::string> buttons;
+  int press;
   int answer;
 };
 
@@ -64,35 +70,44 @@ void PrintTo(const RealBoxCase& c, std::ostream* os) {
 
 class RealMessageBoxTest : public QtBoardTest, public ::testing::WithParamInterface<RealBoxCase> {};
 
-// Shows a real box, no script: a timer finds it on the screen, checks it and presses a button.
+// Shows a real box, no script: once it is up, it is checked and a button pressed.
 TEST_P(RealMessageBoxTest, ShowsTheTypesButtonsAndIconAndReturnsTheAnswer) {
   const RealBoxCase& c = GetParam();
   bool seen = false;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(widget);
-      if (!box || !box->isVisible()) continue;
-      seen = true;
-      timer.stop();
-      EXPECT_EQ(box->text(), "Are you sure?");
-      EXPECT_EQ(box->windowTitle(), "Brisol");
-      EXPECT_EQ(box->icon(), c.icon);
-      EXPECT_EQ(box->standardButtons(), c.buttons);
-      EXPECT_EQ(box->windowModality(), c.owned ? Qt::WindowModal : Qt::ApplicationModal);
-      EXPECT_EQ(box->parentWidget(), c.owned ? WidgetOf(frame_->GetHandle()) : nullptr);
-      // A dialog window with a caption and a close button only: never a sheet, which Wayland
-      // compositors show without a caption.
-      EXPECT_EQ(box->windowType(), Qt::Dialog);
-      EXPECT_TRUE(box->windowFlags() & Qt::WindowTitleHint);
-      EXPECT_FALSE(box->windowFlags() &
-                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-      box->button(c.press)->click();
-      return;
+  WhenModal([&](QWidget& box) {
+    seen = true;
+    EXPECT_EQ(box.windowTitle(), "Brisol");
+    std::vector<std::string> buttons;
+    bool icon = false;
+    std::string text;
+    for (QWidget* control : ControlsOf(box)) {
+      if (auto* button = qobject_cast<QPushButton*>(control))
+        buttons.push_back(button->text().toStdString());
+      else if (auto* label = dynamic_cast<StaticControl*>(control)) {
+        if (label->Kind() == TControlKind::BoxIcon)
+          icon = !label->Picture().isNull();
+        else
+          text = label->Text().toStdString();
+      }
     }
+    EXPECT_EQ(text, "Are you sure?");
+    EXPECT_EQ(icon, c.icon);
+    EXPECT_EQ(buttons, c.buttons);
+    EXPECT_EQ(box.windowModality(), c.owned ? Qt::WindowModal : Qt::ApplicationModal);
+    EXPECT_EQ(box.parentWidget() ? box.parentWidget()->window() : nullptr,
+              c.owned ? WidgetOf(frame_->GetHandle()) : nullptr);
+    // A dialog window with a caption and, but for a question, a close button only: never a
+    // sheet, which Wayland compositors show without a caption.
+    EXPECT_EQ(box.windowType(), Qt::Dialog);
+    EXPECT_TRUE(box.windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ(static_cast<bool>(box.windowFlags() & Qt::WindowCloseButtonHint),
+              !(c.type & MB_YESNO));
+    EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    for (QWidget* control : ControlsOf(box))
+      if (auto* button = qobject_cast<QPushButton*>(control);
+          button && button->text().toStdString() == c.buttons[static_cast<std::size_t>(c.press)])
+        button->click();
   });
-  timer.start();
   const int answer = app_->MessageBox(c.owned ? board_ : nullptr, "Are you sure?", nullptr, c.type);
   EXPECT_TRUE(seen);
   EXPECT_EQ(answer, c.answer);
@@ -100,19 +115,96 @@ TEST_P(RealMessageBoxTest, ShowsTheTypesButtonsAndIconAndReturnsTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, RealMessageBoxTest,
-    ::testing::Values(RealBoxCase{"OkWithoutOwner", MB_OK, false, QMessageBox::NoIcon,
-                                  QMessageBox::Ok, QMessageBox::Ok, IDOK},
-                      RealBoxCase{"QuestionAnsweredNo", MB_YESNO | MB_ICONQUESTION, true,
-                                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No, IDNO},
-                      RealBoxCase{"QuestionAnsweredYes", MB_YESNO | MB_ICONQUESTION, true,
-                                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::Yes, IDYES},
-                      RealBoxCase{"Exclamation", MB_ICONEXCLAMATION, true, QMessageBox::Warning,
-                                  QMessageBox::Ok, QMessageBox::Ok, IDOK}),
+    ::testing::Values(
+        RealBoxCase{"OkWithoutOwner", MB_OK, false, false, {"OK"}, 0, IDOK},
+        RealBoxCase{
+            "QuestionAnsweredNo", MB_YESNO | MB_ICONQUESTION, true, true, {"&Yes", "&No"}, 1, IDNO},
+        RealBoxCase{"QuestionAnsweredYes",
+                    MB_YESNO | MB_ICONQUESTION,
+                    true,
+                    true,
+                    {"&Yes", "&No"},
+                    0,
+                    IDYES},
+        RealBoxCase{"Exclamation", MB_ICONEXCLAMATION, true, true, {"OK"}, 0, IDOK}),
     [](const ::testing::TestParamInfo<RealBoxCase>& param) {
       return std::string(param.param.name);
     });
+
+// A box's text is plain text, whatever it holds: markup a path may carry shows as its
+// characters, and nothing is loaded.
+TEST_F(QtBoardTest, ABoxShowsMarkupAsItsCharacters) {
+  const std::string markup = "/home/<font size=7 color=red>FAKE</font><img src=/tmp/pic.png>";
+  QImage shown;
+  QImage plain;
+  WhenModal([&](QWidget& box) {
+    for (QWidget* control : ControlsOf(box))
+      if (auto* label = dynamic_cast<StaticControl*>(control);
+          label && label->Kind() == TControlKind::Text) {
+        EXPECT_EQ(label->Text().toStdString(), markup);
+        shown = label->grab().toImage();
+        // The same characters drawn as plain text by the toolkit itself.
+        plain = QImage(shown.size(), shown.format());
+        plain.fill(label->palette().color(QPalette::Window));
+        QPainter painter(&plain);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        painter.drawText(QRect(QPoint(0, 0), label->size()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QString::fromStdString(markup));
+      }
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  app_->MessageBox(board_, markup.c_str(), nullptr, MB_OK);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+            plain.convertToFormat(QImage::Format_RGB32));
+}
+
+// While a result box or the Statistics dialog is up, the board takes nothing: not a click, not
+// a key, not a screen reader's press or move of the focus, even where they reach its element;
+// once the run is over, the next press is a move again.
+TEST_F(QtBoardTest, WhileABoxOrStatisticsIsUpTheBoardTakesNoPressClickOrKey) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(BoardWidget());
+  ASSERT_NE(table, nullptr);
+  const auto nameAt = [&](int row, int column) {
+    return table->tableInterface()->cellAt(row, column)->text(QAccessible::Name).toStdString();
+  };
+  const std::vector<std::function<void()>> runs = {
+      [&] { app_->MessageBox(board_, "I Win!", nullptr, MB_ICONEXCLAMATION); },
+      [&] { TStatsDialog(board_, IDD_STATISTICS).Execute(); },
+  };
+  for (const auto& run : runs) {
+    bool tried = false;
+    WhenModal([&](QWidget& modal) {
+      QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 0);
+      cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      cell->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+      QApplication::processEvents();
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(12, 36),
+                        BoardWidget()->mapToGlobal(QPointF(12, 36)), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QCoreApplication::sendEvent(BoardWidget(), &press);
+      QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+      QCoreApplication::sendEvent(BoardWidget(), &space);
+      QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+      QCoreApplication::sendEvent(BoardWidget(), &left);
+      tried = true;
+      QTest::keyClick(&modal, Qt::Key_Escape);
+      QTest::keyClick(&modal, Qt::Key_Return);
+    });
+    run();
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(nameAt(0, 0), "column 1, row 1: empty");
+    EXPECT_EQ(nameAt(1, 0), "column 1, row 2: empty");
+    const TGridFocus& grid = *board_->Element().grid;
+    EXPECT_EQ(std::make_pair(grid.FocusColumn(), grid.FocusRow()), std::make_pair(3, 3));
+  }
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 0);
+  cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
+  EXPECT_EQ(nameAt(0, 0), "column 1, row 1: red cross");
+}
 
 // On a screen of scale 2 every picture pixel becomes a 2 by 2 square of the pixel the board
 // draws at scale 1, with no blended pixel at any edge.

@@ -65,16 +65,16 @@ void ExpectControls(const TDialog& dialog, const std::vector<Expected>& expected
     EXPECT_EQ(label->HasMnemonics(), e.mnemonics);
     switch (e.kind) {
       case Kind::Icon:
-        EXPECT_EQ(label->ControlKind(), StaticControl::Kind::Icon);
+        EXPECT_EQ(label->Kind(), TControlKind::Icon);
         break;
       case Kind::Etched:
-        EXPECT_EQ(label->ControlKind(), StaticControl::Kind::EtchedFrame);
+        EXPECT_EQ(label->Kind(), TControlKind::EtchedLine);
         break;
       default:
-        EXPECT_EQ(label->ControlKind(), StaticControl::Kind::Text);
-        EXPECT_EQ(label->Alignment(), e.kind == Kind::Left     ? Qt::AlignLeft
-                                      : e.kind == Kind::Centre ? Qt::AlignHCenter
-                                                               : Qt::AlignRight);
+        EXPECT_EQ(label->Kind(), TControlKind::Text);
+        EXPECT_EQ(label->Alignment(), e.kind == Kind::Left     ? TAlign::Left
+                                      : e.kind == Kind::Centre ? TAlign::Centre
+                                                               : TAlign::Right);
     }
   }
 }

@@ -1,5 +1,6 @@
-// TDialog and TStatic: placing the window, the order of set-up and showing, the modal run and
-// how it ends, the keys, and what is left once a dialog is gone.
+// TDialog and TStatic on Qt: placing the window, the order of set-up and showing, the modal run
+// and how it ends, the keys as Qt delivers them to the window layer's dialog manager, and what is
+// left once a dialog is gone.
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST(Dialog, ArrowKeysMoveTheFocusWithinAGroup) {
     EXPECT_EQ(window.focusWidget(), ok);
     QTest::keyClick(window.focusWidget(), Qt::Key_Up);
     EXPECT_EQ(window.focusWidget(), clear);
-    window.close();
+    QTest::keyClick(&window, Qt::Key_Escape);
   });
 
   // The About box's OK button is the only control of its group that takes the focus.
@@ -236,13 +237,13 @@ TEST(Dialog, SetDlgItemIntWritesSignedOrUnsignedDecimals) {
 
 TEST(StaticControl, AnAmpersandMarksAMnemonicUnlessTheControlSaysOtherwise) {
   QWidget window;
-  auto* prefixed = new StaticControl(&window, StaticControl::Kind::Text, Qt::AlignLeft, true);
-  auto* plain = new StaticControl(&window, StaticControl::Kind::Text, Qt::AlignLeft, false);
-  auto* button = new QPushButton(QStringLiteral("Next"), &window);
-  for (StaticControl* control : {prefixed, plain}) {
-    control->SetText(QStringLiteral("&Go"));
-    control->resize(60, 16);
-  }
+  TControlAttr attr;
+  attr.text = "&Go";
+  attr.rect = TRect(0, 0, 60, 16);
+  auto* prefixed = new StaticControl(&window, attr);
+  attr.mnemonics = false;
+  auto* plain = new StaticControl(&window, attr);
+  for (StaticControl* control : {prefixed, plain}) control->resize(60, 16);
   const auto picture = [](StaticControl& control) {
     QImage image(control.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -254,9 +255,4 @@ TEST(StaticControl, AnAmpersandMarksAMnemonicUnlessTheControlSaysOtherwise) {
   plain->SetText(QStringLiteral("Go"));
   QImage underlined = picture(*prefixed);
   EXPECT_NE(underlined, picture(*plain));
-
-  window.show();
-  QApplication::setActiveWindow(&window);
-  QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
-  EXPECT_EQ(window.focusWidget(), button);
 }

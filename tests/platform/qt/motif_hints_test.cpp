@@ -6,6 +6,7 @@
 
 #include "platform/qt/motif_hints.h"
 #include "platform/windef.h"
+#include "platform/windowing/system_bits.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void PrintTo(const HintsCase& c, std::ostream* os) {
 class MotifHintsTest : public ::testing::TestWithParam<HintsCase> {};
 
 TEST_P(MotifHintsTest, NamesTheStylesFunctionsAndDecorations) {
-  const MotifHints hints = MotifHintsOf(GetParam().style);
+  const MotifHints hints = MotifHintsOf(FrameStyleOf(GetParam().style));
   EXPECT_EQ(hints.flags, GetParam().hints.flags);
   EXPECT_EQ(hints.functions, GetParam().hints.functions) << std::hex << hints.functions;
   EXPECT_EQ(hints.decorations, GetParam().hints.decorations) << std::hex << hints.decorations;

@@ -166,14 +166,21 @@ TEST_F(ScreenReaderView, TheFocusIsTheFocusCellWhileTheBoardHasTheKeyboard) {
   EXPECT_FALSE(state.lVal & STATE_SYSTEM_FOCUSED);
 }
 
-// A press is a move once the loop comes to it, and none while the frame is disabled by a box,
-// as a click would be none; the announcer then names both moves.
+// A press is a move once the loop comes to it, and none while a box is up, as a click would be
+// none; the announcer then names both moves.
 TEST_F(ScreenReaderView, ThePressIsTheMoveExceptWhileABoxIsUpAndIsAnnounced) {
-  EnableWindow(frame_, FALSE);
-  ASSERT_EQ(table_->accDoDefaultAction(Child(1)), S_OK);
+  std::string whileUp;
+  WithDialog(
+      [&](HWND box) {
+        EXPECT_EQ(table_->accDoDefaultAction(Child(1)), S_OK);
+        Pump();
+        whileUp = Name(1);
+        SendMessageW(box, WM_COMMAND, IDOK, 0);
+      },
+      [&] { return app_->MessageBox(board_, "I Win!", nullptr, MB_ICONEXCLAMATION); });
+  EXPECT_EQ(whileUp, "column 1, row 1: empty");
   Pump();
   EXPECT_EQ(Name(1), "column 1, row 1: empty");
-  EnableWindow(frame_, TRUE);
   ASSERT_EQ(table_->accDoDefaultAction(Child(1)), S_OK);
   EXPECT_EQ(Name(1), "column 1, row 1: empty") << "pressed inside the tool's call";
   Pump();

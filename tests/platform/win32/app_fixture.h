@@ -6,7 +6,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/app.h"
 #include "ui/brisol_window.h"
@@ -26,6 +28,44 @@ inline void QuitIfStillRunning() {
     KillTimer(nullptr, timer);
     PostQuitMessage(99);
   });
+}
+
+// Modal runs seen from inside: a timer finds the dialog or box (the system's dialog class) once
+// it is up and hands it to a step of the test, `modalStep`.
+inline std::function<void(HWND)> modalStep;
+
+inline BOOL CALLBACK FindDialog(HWND hwnd, LPARAM found) {
+  wchar_t name[16] = L"";
+  GetClassNameW(hwnd, name, 16);
+  if (std::wstring(name) == L"#32770" && IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+inline void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+  if (!dialog) return;
+  KillTimer(nullptr, timer);
+  const std::function<void(HWND)> step = std::move(modalStep);
+  step(dialog);
+  // A dialog the step should have ended but did not ends with -2 a little later, so the case
+  // fails instead of hanging.
+  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR stuck, DWORD) {
+    KillTimer(nullptr, stuck);
+    HWND still = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&still));
+    if (still) EndDialog(still, -2);
+  });
+}
+
+// Runs `execute` (which shows a modal dialog) with `step` called on the dialog once it shows.
+inline int WithDialog(const std::function<void(HWND)>& step, const std::function<int()>& execute) {
+  modalStep = step;
+  SetTimer(nullptr, 0, 20, OnTimer);
+  return execute();
 }
 
 class TTestApp : public TApp {

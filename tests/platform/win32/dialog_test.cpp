@@ -12,43 +12,6 @@
 
 namespace {
 
-// What the timer does with the dialog once it is up.
-std::function<void(HWND)> inspect;
-
-BOOL CALLBACK FindDialog(HWND hwnd, LPARAM found) {
-  wchar_t name[16] = L"";
-  GetClassNameW(hwnd, name, 16);
-  if (std::wstring(name) == L"#32770" && IsWindowVisible(hwnd)) {
-    *reinterpret_cast<HWND*>(found) = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND dialog = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
-  if (!dialog) return;
-  KillTimer(nullptr, timer);
-  const std::function<void(HWND)> step = std::move(inspect);
-  step(dialog);
-  // A dialog the step should have ended but did not ends with -2 a little later, so the case
-  // fails instead of hanging.
-  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR stuck, DWORD) {
-    KillTimer(nullptr, stuck);
-    HWND still = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&still));
-    if (still) EndDialog(still, -2);
-  });
-}
-
-// Runs `execute` (which shows a modal dialog) with `step` called on the dialog once it shows.
-int WithDialog(const std::function<void(HWND)>& step, const std::function<int()>& execute) {
-  inspect = step;
-  SetTimer(nullptr, 0, 20, OnTimer);
-  return execute();
-}
-
 std::string ItemText(HWND dialog, int id) {
   wchar_t text[256] = L"";
   GetDlgItemTextW(dialog, id, text, 256);

@@ -1,4 +1,4 @@
-// The main frame and the board window on the Win32 backend, on Wine's null display: the size
+// The main frame and the board window on the Win32 driver, on Wine's null display: the size
 // the system's metrics give, the menu bar from the resource, the enablers, the accelerators
 // through the message loop, the cursor answered to WM_SETCURSOR, painting and Exit.
 #include <fstream>
@@ -7,6 +7,7 @@
 
 #include "app_fixture.h"
 #include "res/resource.h"
+#include "ui/stats_dialog.h"
 
 namespace {
 
@@ -57,6 +58,16 @@ TEST_F(WindowsApp, TheLevelItemsAreCheckedByTheirEnablersWhenThePopupOpens) {
   SendMessageW(frame_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(game), MAKELPARAM(0, FALSE));
   EXPECT_FALSE(checked(CM_INTERMEDIATE));
   EXPECT_TRUE(checked(CM_EXPERT));
+  // The levels are one choice: radio items, drawn with the radio mark; New is a plain item.
+  const auto radio = [&](UINT id) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    GetMenuItemInfoW(game, id, FALSE, &info);
+    return (info.fType & MFT_RADIOCHECK) != 0;
+  };
+  for (UINT id : {CM_BEGINNER, CM_INTERMEDIATE, CM_EXPERT}) EXPECT_TRUE(radio(id)) << id;
+  EXPECT_FALSE(radio(CM_NEWGAME));
   std::ifstream in(Ini());
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Settings]\nLevel=2\n");
 }
@@ -237,6 +248,33 @@ TEST_F(WindowsApp, AQuitAskedForBeforeTheRunEndsItAtOnce) {
   app_->PostQuitMessage(3);
   QuitIfStillRunning();
   EXPECT_EQ(app_->Run(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// While a result box or the Statistics dialog is up, a click or a key that reaches the board's
+// window (the system delivers posted input to a disabled window all the same) changes nothing;
+// once the run is over, the same click is a move again.
+TEST_F(WindowsApp, WhileABoxOrStatisticsIsUpTheBoardTakesNoClickOrKey) {
+  const std::string opening = PaintedBoard(*board_);
+  ASSERT_EQ(opening[27], 'W');
+  const auto tryTheBoard = [&](HWND modal) {
+    PostMessageW(boardHwnd_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 36));
+    PostMessageW(boardHwnd_, WM_KEYDOWN, VK_SPACE, 1);
+    app_->PumpWaitingMessages();
+    EXPECT_EQ(PaintedBoard(*board_), opening);
+    PostMessageW(modal, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  };
+  WithDialog(tryTheBoard, [&] { return app_->MessageBox(board_, "I Win!", nullptr, MB_OK); });
+  TStatsDialog statistics(board_, IDD_STATISTICS);
+  WithDialog(tryTheBoard, [&] { return statistics.Execute(); });
+  app_->PumpWaitingMessages();
+  EXPECT_EQ(PaintedBoard(*board_), opening);
+  PostMessageW(boardHwnd_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 36));
+  app_->PumpWaitingMessages();
+  EXPECT_EQ(PaintedBoard(*board_)[1], 'B');
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ TEST(DialogTexts, ALineThatOnlyTouchesTheMiddleOrOverlapsIsNoLabel) {
 
 TEST(DialogTexts, TheReadingGoesDownThePageEachLabelWithWhatItLabels) {
   const TDialogTexts texts(kStatistics);
+  // "9" is labelled by "2", which "You won:" labels: the line reads whole.
   EXPECT_EQ(texts.Reading({"This session", "You won:", "Drawn:", "2", "0", "Total", "9"}),
-            "This session. You won: 2. Drawn: 0. Total.");
+            "This session. You won: 2 9. Drawn: 0. Total.");
   // A line that already ends a sentence keeps its mark; an empty one is left out.
   EXPECT_EQ(TDialogTexts({TRect(0, 0, 10, 10), TRect(0, 20, 10, 30), TRect(0, 40, 10, 50)})
                 .Reading({"I Win!", "", "Why?"}),
