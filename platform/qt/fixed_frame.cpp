@@ -11,6 +11,10 @@
 
 namespace {
 
+// A window manager carrying out a fullscreen or maximize request gives the window the screen's
+// size a moment before it says that the state has changed; a size it gives is answered after
+// this long, once any state that came with it is known.
+constexpr int kSizeSettlesMs = 250;
 // How long a window manager takes to leave a state it was refused, and to give the window its
 // own size and place back as it does.
 constexpr int kLeavingStateMs = 500;
@@ -41,8 +45,8 @@ class FixedFrameKeeper : public QObject {
         const bool isFixed = fixed == frame->maximumSize() && !fixed.isEmpty();
         if (isFixed && static_cast<QResizeEvent*>(event)->size() != fixed &&
             !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen)))
-          QMetaObject::invokeMethod(
-              frame, [this, frame, fixed] { Resize(*frame, fixed); }, Qt::QueuedConnection);
+          QTimer::singleShot(kSizeSettlesMs, frame,
+                             [this, frame, fixed] { Resize(*frame, fixed); });
         break;
       }
       default:
@@ -53,11 +57,14 @@ class FixedFrameKeeper : public QObject {
 
  private:
   void Resize(QWidget& frame, QSize fixed) {
-    if (frame.size() == fixed) return;
+    if (frame.size() == fixed ||
+        (frame.windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen)))
+      return;
     // The size came with a state that was refused: the window manager gives the window its
     // size and place back as it leaves that state, unless it is asked for a size meanwhile,
     // which it then keeps with the place the state gave (IceWM leaves a box in the screen's
-    // corner). Only a window manager that gives neither back is asked, once it has had time.
+    // corner, and the frame there without its caption). Only a window manager that gives
+    // neither back is asked, once it has had time.
     if (sinceRefused_.isValid() && sinceRefused_.elapsed() < kLeavingStateMs) {
       QTimer::singleShot(kLeavingStateMs, &frame, [frame = &frame, fixed] {
         if (frame->size() != fixed) frame->resize(fixed);
