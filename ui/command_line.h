@@ -3,8 +3,8 @@
 // `--version` answer and end the process without a window or a display. The rest follows the
 // system's style (platform/command_line_answer.h): on Linux anything else is refused, and on
 // Windows `/?`, `/h`, `-?` and `-h` are help too, every option is matched in any letter case,
-// and anything else is ignored, so the game starts. None of
-// it reaches the toolkit, so its own options (-style, -platform ...) change nothing either.
+// and anything else is ignored, so the game starts. None of it reaches the toolkit, so its own
+// options (-style, -platform ...) change nothing either.
 
 #include <string>
 
