@@ -106,14 +106,14 @@ class QtDriver final : public TDriver {
   // then left to the system, which takes the process's memory back; taking it down here would
   // touch the display that is gone and crash.
   ~QtDriver() { (void)toolkit_.release(); }
-  bool StartToolkit() override {
+  bool StartToolkit(const TProgramIdentity& identity) override {
     const bool start = !QApplication::instance();
     if (start) {
-      toolkit_ = MakeQApplication("brisol");
-      // The desktop entry's name, which Wayland takes as the app id; on X the entry names the
-      // WM_CLASS that the name above gives ("brisol") as its StartupWMClass.
-      QGuiApplication::setDesktopFileName(QStringLiteral("org.brisol.Brisol"));
-      SayWhenTheDisplayGoes();
+      // Qt's X11 plugin names the windows' class after the command; Wayland takes the desktop
+      // entry's name as the app id.
+      toolkit_ = MakeQApplication(identity.command.c_str());
+      QGuiApplication::setDesktopFileName(QString::fromStdString(identity.desktopEntry));
+      SayWhenTheDisplayGoes(identity.command);
     }
     // The run ends when the main window closes, not when the last window of any kind does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -230,10 +230,12 @@ class QtDriver final : public TDriver {
     for (const TIconSource* source : {&parts.bigIcon, &parts.smallIcon})
       if (const QImage image = LoadIconImage(*source); !image.isNull())
         icon.addPixmap(QPixmap::fromImage(image));
-    // Sizes drawn for the desktop's menus and panels, which the executable may carry as the files
-    // under :/icons/<id>/, take the place of scaled ones.
-    for (QDirIterator sizes(QStringLiteral(":/icons/%1").arg(parts.bigIcon.id)); sizes.hasNext();)
-      icon.addPixmap(QPixmap(sizes.next()));
+    // Sizes drawn for the desktop's menus and panels, which the executable carries in a folder
+    // of its resource bundle, take the place of scaled ones.
+    if (!parts.iconPictures.empty())
+      for (QDirIterator sizes(QStringLiteral(":/") + QString::fromStdString(parts.iconPictures));
+           sizes.hasNext();)
+        icon.addPixmap(QPixmap(sizes.next()));
     if (!icon.isNull()) frame->setWindowIcon(icon);
 
     // The menu bar always sits inside the frame, where the frame's size allows for it.

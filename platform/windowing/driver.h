@@ -24,6 +24,7 @@
 #include "platform/geometry.h"
 #include "platform/menu_item.h"
 #include "platform/native.h"
+#include "platform/program_identity.h"
 #include "platform/windef.h"
 #include "platform/winres/dialog_template.h"
 #include "platform/winres/dib.h"
@@ -301,6 +302,10 @@ struct TAccelerator {
 struct TFrameParts {
   TIconSource bigIcon;
   TIconSource smallIcon;
+  // The folder of the executable's resource bundle that holds the icon drawn at other sizes
+  // (PNG files, for a desktop's menus and panels), which a system that shows such sizes takes in
+  // place of scaled ones; empty for none.
+  std::string iconPictures;
   std::optional<std::vector<TMenuItem>> menu;  // none: no menu bar
   std::vector<TAccelerator> accelerators;
 };
@@ -325,8 +330,9 @@ struct TDialogSource {
 
 class TDriver {
  public:
-  // Starts the toolkit when the process has none yet; true when this call started it.
-  virtual bool StartToolkit() { return false; }
+  // Starts the toolkit when the process has none yet, knowing the program by `identity`; true
+  // when this call started it.
+  virtual bool StartToolkit(const TProgramIdentity&) { return false; }
   virtual void StopToolkit() {}
 
   // Elements. A child shows with its parent; a top-level element waits for Show.
