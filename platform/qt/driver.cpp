@@ -78,13 +78,12 @@ QWidget* MakeFrame(const TElementAttr& attr, TElementEvents& events) {
   return frame;
 }
 
-// A dialog, a box or a popup of the window layer's, over its owner's window.
+// A dialog or a box of the window layer's, over its owner's window. (The window layer's popups
+// belong to its own menu bar, which it never makes here: every frame has Qt's.)
 QWidget* MakeDialog(const TElementAttr& attr, TElementEvents& events) {
   QWidget* owner = WidgetOf(attr.parent);
   auto* dialog = new DialogWindow(events, owner, attr.kind);
-  const bool popup = attr.kind == TElementAttr::Kind::Popup;
-  dialog->setWindowFlags(popup ? Qt::Popup | Qt::FramelessWindowHint
-                               : WindowFlagsOf(attr.frame, Qt::Dialog));
+  dialog->setWindowFlags(WindowFlagsOf(attr.frame, Qt::Dialog));
   KeepMotifHints(*dialog, attr.frame);
   KeepFrameFixed(*dialog, attr.frame.maximizeBox, attr.frame.minimizeBox);
   if (attr.font) dialog->setFont(DialogFont(*attr.font));
@@ -209,9 +208,6 @@ class QtDriver final : public TDriver {
 
   THandle CreateControl(THandle parent, const TControlAttr& attr) override {
     return HandleOf(MakeControl(*WidgetOf(parent), attr));
-  }
-  void SetControlState(THandle control, const TMenuItemState& state) override {
-    ::SetControlState(*WidgetOf(control), state);
   }
 
   TBaseUnits FontBaseUnits(const TFontSpec& font) override { return BaseUnitsOf(DialogFont(font)); }
