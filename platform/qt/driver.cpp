@@ -210,11 +210,13 @@ class QtDriver final : public TDriver {
     return HandleOf(MakeControl(*WidgetOf(parent), attr));
   }
 
-  TBaseUnits FontBaseUnits(const TFontSpec& font) override { return BaseUnitsOf(DialogFont(font)); }
   int TextWidth(const TFontSpec& font, std::string_view text) override {
     return QFontMetrics(DialogFont(font))
         .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
+  // Ascent and descent: DejaVu Sans at 8 points on a 96-dpi screen is 13 pixels high (and its
+  // letters 353 / 52 pixels wide on average, so its base units are 7 by 13).
+  int FontHeight(const TFontSpec& font) override { return QFontMetrics(DialogFont(font)).height(); }
   int CaptionWidth(const std::string& caption) override {
     return TitleBarWidth(QString::fromStdString(caption));
   }

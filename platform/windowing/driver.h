@@ -370,9 +370,13 @@ class TDriver {
   // A menu item's state, where the window layer's menu shows it.
   virtual void SetControlState(THandle, const TMenuItemState&) {}
 
-  // Text: a font's base units, and the width of a line of text (shown, without "&" marks).
-  virtual TBaseUnits FontBaseUnits(const TFontSpec&) { return TBaseUnits{6, 13}; }
+  // Text: the width of a line of text (shown, without "&" marks) and a font's height; without
+  // measures of the system's, 6 pixels a character and 13 pixels. A font's base units follow
+  // from the two, as the system's dialogs have them: the average width of the 52 Latin letters,
+  // to the nearest pixel, and the height.
   virtual int TextWidth(const TFontSpec& font, std::string_view text);
+  virtual int FontHeight(const TFontSpec&) { return 13; }
+  virtual TBaseUnits FontBaseUnits(const TFontSpec& font);
   // The width a title bar needs to show `caption` whole, its buttons included; 0 when the
   // system does not say.
   virtual int CaptionWidth(const std::string&) { return 0; }
