@@ -8,17 +8,20 @@
 #include "platform/frame_window.h"
 #include "platform/message_box.h"
 #include "platform/module.h"
+#include "platform/program_identity.h"
 #include "platform/response_table.h"
 #include "platform/windef.h"
 
 class TApplication : public TModule, public TEventHandler {
  public:
   // The application `name` on the resources embedded in the running executable; it becomes
-  // the main module: `gModule` is set to it.
-  explicit TApplication(const char* name, TModule*& gModule = ::Module);
+  // the main module: `gModule` is set to it. The toolkit it starts knows the program by
+  // `identity` (none: as the toolkit names it).
+  explicit TApplication(const char* name, TModule*& gModule = ::Module,
+                        const TProgramIdentity& identity = {});
   // The same on another resource image (tests give a damaged one).
   TApplication(const char* name, TResourceData image, std::string fileName,
-               TModule*& gModule = ::Module);
+               TModule*& gModule = ::Module, const TProgramIdentity& identity = {});
   // Deletes the main window, then the toolkit if this object started it.
   ~TApplication() override;
 

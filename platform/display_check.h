@@ -5,7 +5,8 @@
 #include <string>
 
 // Empty when a display can be opened, or when the toolkit is told to draw on none (the
-// offscreen platform of the tests, for one); otherwise one line that says that no display
-// could be opened and which variable was looked at. Where the system offers more than one kind
-// of display (X and Wayland), it also settles the one the toolkit opens.
+// offscreen platform of the tests, for one); otherwise why none can be, in a few words that
+// follow "no display could be opened: " and name the variable that was looked at. Where the
+// system offers more than one kind of display (X and Wayland), it also settles the one the
+// toolkit opens.
 std::string DisplayProblem();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/menu_descr.h"
 #include "platform/window.h"
@@ -37,6 +38,9 @@ class TFrameWindow : public TWindow {
   // Attr.AccelTable. A null module means the frame's own.
   void SetIcon(TModule* module, unsigned resId);
   void SetIconSm(TModule* module, unsigned resId);
+  // Where the executable carries the icon drawn at other sizes than the icon resource's, for a
+  // system whose desktop shows them (a folder of its resource bundle, as its build names it).
+  void SetIconPictures(std::string folder);
   void AssignMenu(unsigned menuResId);
   void SetMenuDescr(const TMenuDescr& menuDescr);
 
@@ -64,6 +68,7 @@ class TFrameWindow : public TWindow {
   unsigned iconResId_ = 0;
   TModule* iconSmModule_ = nullptr;
   unsigned iconSmResId_ = 0;
+  std::string iconPictures_;
   unsigned menuResId_ = 0;
   std::optional<TMenuDescr> menuDescr_;
 };

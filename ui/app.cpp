@@ -11,10 +11,10 @@ const TResponseTable<TApp> TApp::ResponseTable = {
     {CM_ABOUT, &TApp::CmAbout},
 };
 
-TApp::TApp() : TApplication(kApplicationName, ::Module) {}
+TApp::TApp() : TApplication(kApplicationName, ::Module, kProgramIdentity) {}
 
 TApp::TApp(TResourceData image, std::string fileName)
-    : TApplication(kApplicationName, image, std::move(fileName), ::Module) {}
+    : TApplication(kApplicationName, image, std::move(fileName), ::Module, kProgramIdentity) {}
 
 TApp::~TApp() = default;
 
@@ -37,6 +37,9 @@ void TApp::InitMainWindow() {
   frame->Attr.Style &= ~(WS_CHILD | WS_THICKFRAME | WS_MAXIMIZEBOX);
   frame->SetIcon(this, IDI_APP);
   frame->SetIconSm(this, IDI_APP);
+  // The icon drawn for the sizes of a desktop's menus and panels, which the Linux executable
+  // carries in this folder of its resource bundle (res/linux/CMakeLists.txt).
+  frame->SetIconPictures("icons/1001");
   frame->AssignMenu(IDM_MAIN);
   frame->Attr.AccelTable = IDM_MAIN;
   SetMainWindow(frame);

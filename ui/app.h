@@ -8,6 +8,10 @@
 // caption.
 inline constexpr char kApplicationName[] = "Brisol";
 
+// How the desktop knows the program: its command, which is its windows' class on X (the desktop
+// entry's StartupWMClass), and its desktop entry, res/linux/org.brisol.Brisol.desktop.
+inline const TProgramIdentity kProgramIdentity{"brisol", "org.brisol.Brisol"};
+
 class TApp : public TApplication {
  public:
   TApp();

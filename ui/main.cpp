@@ -12,7 +12,8 @@ int OwlMain(int argc, char* argv[]) {
   const CommandLine line = ParseCommandLine(argc, argv);
   if (line.action != CommandLine::Action::Play) return AnswerCommandLine(line);
   if (const std::string problem = DisplayProblem(); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
+    std::fprintf(stderr, "%s: no display could be opened: %s\n", kProgramIdentity.command.c_str(),
+                 problem.c_str());
     return 1;
   }
   TApp app;

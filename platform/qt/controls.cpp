@@ -34,7 +34,6 @@ QWidget* MakeButton(QWidget& parent, const TControlAttr& attr) {
   // Enter and Space are the window layer's, which presses the button.
   button->setAutoDefault(false);
   button->setDefault(attr.isDefault);
-  button->setFlat(attr.kind != TControlKind::PushButton);
   button->setFocusPolicy(attr.focusable ? Qt::StrongFocus : Qt::NoFocus);
   const unsigned id = static_cast<unsigned>(attr.id);
   QObject::connect(button, &QPushButton::clicked, &parent, [&parent, id] {
@@ -46,10 +45,8 @@ QWidget* MakeButton(QWidget& parent, const TControlAttr& attr) {
 }  // namespace
 
 QWidget* MakeControl(QWidget& parent, const TControlAttr& attr) {
-  const bool pressable = attr.kind == TControlKind::PushButton ||
-                         attr.kind == TControlKind::MenuBarItem ||
-                         attr.kind == TControlKind::MenuItem;
-  QWidget* control = pressable ? MakeButton(parent, attr) : new StaticControl(&parent, attr);
+  QWidget* control = attr.kind == TControlKind::PushButton ? MakeButton(parent, attr)
+                                                           : new StaticControl(&parent, attr);
   int index = 0;
   while (ControlAt(parent, index)) ++index;
   control->setProperty(kIndex, index);
@@ -66,14 +63,6 @@ QWidget* ControlAt(const QWidget& parent, int index) {
     if (at.isValid() && at.toInt() == index) return static_cast<QWidget*>(child);
   }
   return nullptr;
-}
-
-void SetControlState(QWidget& control, const TMenuItemState& state) {
-  control.setEnabled(state.enabled);
-  if (auto* button = qobject_cast<QPushButton*>(&control)) {
-    button->setCheckable(state.checked);
-    button->setChecked(state.checked);
-  }
 }
 
 std::string WidgetText(const QWidget& widget) {

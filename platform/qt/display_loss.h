@@ -6,5 +6,8 @@
 // not write), while the application object, whose display is gone, is never torn down (see the
 // driver's end).
 
-// Puts the program's line in place of the toolkit's message. Called once the toolkit starts.
-void SayWhenTheDisplayGoes();
+#include <string>
+
+// Puts the program's line, which starts with `command`'s name, in place of the toolkit's
+// message. Called once the toolkit starts.
+void SayWhenTheDisplayGoes(const std::string& command);

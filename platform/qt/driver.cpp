@@ -81,13 +81,12 @@ QWidget* MakeFrame(const TElementAttr& attr, TElementEvents& events) {
   return frame;
 }
 
-// A dialog, a box or a popup of the window layer's, over its owner's window.
+// A dialog or a box of the window layer's, over its owner's window. (The window layer's popups
+// belong to its own menu bar, which it never makes here: every frame has Qt's.)
 QWidget* MakeDialog(const TElementAttr& attr, TElementEvents& events) {
   QWidget* owner = WidgetOf(attr.parent);
   auto* dialog = new DialogWindow(events, owner, attr.kind);
-  const bool popup = attr.kind == TElementAttr::Kind::Popup;
-  dialog->setWindowFlags(popup ? Qt::Popup | Qt::FramelessWindowHint
-                               : WindowFlagsOf(attr.frame, Qt::Dialog));
+  dialog->setWindowFlags(WindowFlagsOf(attr.frame, Qt::Dialog));
   KeepMotifHints(*dialog, attr.frame);
   KeepFrameFixed(*dialog, attr.frame.maximizeBox, attr.frame.minimizeBox);
   if (attr.font) dialog->setFont(DialogFont(*attr.font));
@@ -109,14 +108,14 @@ class QtDriver final : public TDriver {
   // then left to the system, which takes the process's memory back; taking it down here would
   // touch the display that is gone and crash.
   ~QtDriver() { (void)toolkit_.release(); }
-  bool StartToolkit() override {
+  bool StartToolkit(const TProgramIdentity& identity) override {
     const bool start = !QApplication::instance();
     if (start) {
-      toolkit_ = MakeQApplication("brisol");
-      // The desktop entry's name, which Wayland takes as the app id; on X the entry names the
-      // WM_CLASS that the name above gives ("brisol") as its StartupWMClass.
-      QGuiApplication::setDesktopFileName(QStringLiteral("org.brisol.Brisol"));
-      SayWhenTheDisplayGoes();
+      // Qt's X11 plugin names the windows' class after the command; Wayland takes the desktop
+      // entry's name as the app id.
+      toolkit_ = MakeQApplication(identity.command.c_str());
+      QGuiApplication::setDesktopFileName(QString::fromStdString(identity.desktopEntry));
+      SayWhenTheDisplayGoes(identity.command);
     }
     // The run ends when the main window closes, not when the last window of any kind does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -210,15 +209,14 @@ class QtDriver final : public TDriver {
   THandle CreateControl(THandle parent, const TControlAttr& attr) override {
     return HandleOf(MakeControl(*WidgetOf(parent), attr));
   }
-  void SetControlState(THandle control, const TMenuItemState& state) override {
-    ::SetControlState(*WidgetOf(control), state);
-  }
 
-  TBaseUnits FontBaseUnits(const TFontSpec& font) override { return BaseUnitsOf(DialogFont(font)); }
   int TextWidth(const TFontSpec& font, std::string_view text) override {
     return QFontMetrics(DialogFont(font))
         .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
+  // Ascent and descent: DejaVu Sans at 8 points on a 96-dpi screen is 13 pixels high (and its
+  // letters 353 / 52 pixels wide on average, so its base units are 7 by 13).
+  int FontHeight(const TFontSpec& font) override { return QFontMetrics(DialogFont(font)).height(); }
   int CaptionWidth(const std::string& caption) override {
     return TitleBarWidth(QString::fromStdString(caption));
   }
@@ -230,10 +228,12 @@ class QtDriver final : public TDriver {
     for (const TIconSource* source : {&parts.bigIcon, &parts.smallIcon})
       if (const QImage image = LoadIconImage(*source); !image.isNull())
         icon.addPixmap(QPixmap::fromImage(image));
-    // Sizes drawn for the desktop's menus and panels, which the executable may carry as the files
-    // under :/icons/<id>/, take the place of scaled ones.
-    for (QDirIterator sizes(QStringLiteral(":/icons/%1").arg(parts.bigIcon.id)); sizes.hasNext();)
-      icon.addPixmap(QPixmap(sizes.next()));
+    // Sizes drawn for the desktop's menus and panels, which the executable carries in a folder
+    // of its resource bundle, take the place of scaled ones.
+    if (!parts.iconPictures.empty())
+      for (QDirIterator sizes(QStringLiteral(":/") + QString::fromStdString(parts.iconPictures));
+           sizes.hasNext();)
+        icon.addPixmap(QPixmap(sizes.next()));
     if (!icon.isNull()) frame->setWindowIcon(icon);
 
     // The menu bar always sits inside the frame, where the frame's size allows for it.

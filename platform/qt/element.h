@@ -58,8 +58,8 @@ class FrameWidget : public QMainWindow, public ElementLink {
   void closeEvent(QCloseEvent* event) override;
 };
 
-// The element of a dialog, a box or a popup the window layer builds: a window of its own over
-// its owner's, whose keys and close requests go to the window layer, which ends it.
+// The element of a dialog or a box the window layer builds: a window of its own over its
+// owner's, whose keys and close requests go to the window layer, which ends it.
 class DialogWindow : public QDialog, public ElementLink {
  public:
   DialogWindow(TElementEvents& events, QWidget* owner, TElementAttr::Kind kind)

@@ -1,6 +1,5 @@
 #include "platform/qt/fonts.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
@@ -28,14 +27,4 @@ QFont DialogFont(const TFontSpec& spec) {
   if (dpi > 0 && dpi < kTemplateDpi) font.setPointSizeF(spec.pointSize * kTemplateDpi / dpi);
   font.setStyleHint(QFont::SansSerif);
   return font;
-}
-
-TBaseUnits BaseUnitsOf(const QFont& font) {
-  // The horizontal base unit is the average advance of the 52 Latin letters A-Z and a-z,
-  // rounded to the nearest pixel; the vertical one is the font's height (ascent plus descent).
-  // DejaVu Sans at 8 points on a 96-dpi screen gives 353 / 52, so 7, and 13 pixels.
-  const QFontMetrics metrics(font);
-  const int letters = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  return {(letters + 26) / 52, metrics.height()};
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The fonts of dialogs on Qt: the desktop's font that stands in for a template's, and its base
-// units, from which the window layer works out a dialog's pixels.
+// The fonts of dialogs on Qt: the desktop's font that stands in for a template's.
 
 #include <QFont>
 #include <string>
@@ -9,6 +8,3 @@
 
 // The desktop font that stands in for a template's font face at the given point size.
 QFont DialogFont(const TFontSpec& spec);
-
-// The base units of a dialog font: the average character width and the character height.
-TBaseUnits BaseUnitsOf(const QFont& font);

@@ -20,13 +20,13 @@ const TResponseTable<TApplication> TApplication::ResponseTable = {
     {CM_APPEXIT, &TApplication::CmExit},
 };
 
-TApplication::TApplication(const char* name, TModule*& gModule)
-    : TApplication(name, EmbeddedResourceImage(), RunningExecutablePath(), gModule) {}
+TApplication::TApplication(const char* name, TModule*& gModule, const TProgramIdentity& identity)
+    : TApplication(name, EmbeddedResourceImage(), RunningExecutablePath(), gModule, identity) {}
 
 TApplication::TApplication(const char* name, TResourceData image, std::string fileName,
-                           TModule*& gModule)
+                           TModule*& gModule, const TProgramIdentity& identity)
     : TModule(image, std::move(fileName)), name_(name ? name : ""), gModule_(gModule) {
-  startedToolkit_ = Driver().StartToolkit();
+  startedToolkit_ = Driver().StartToolkit(identity);
   // A quit asked for by an earlier application object that never ran is not this one's.
   Driver().DiscardQuit();
   gModule_ = this;

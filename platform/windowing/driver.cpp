@@ -69,8 +69,11 @@ std::vector<TRect> TAccessibleGrid::CellRects() const {
   return cells;
 }
 
-// Without measures of its own a system's text is as wide as its characters at the font's
-// average width.
-int TDriver::TextWidth(const TFontSpec& font, std::string_view text) {
-  return static_cast<int>(Utf8CharacterCount(text)) * FontBaseUnits(font).x;
+int TDriver::TextWidth(const TFontSpec&, std::string_view text) {
+  return static_cast<int>(Utf8CharacterCount(text)) * 6;
+}
+
+TBaseUnits TDriver::FontBaseUnits(const TFontSpec& font) {
+  const int letters = TextWidth(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return TBaseUnits{(letters + 26) / 52, FontHeight(font)};
 }

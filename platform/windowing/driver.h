@@ -24,6 +24,7 @@
 #include "platform/geometry.h"
 #include "platform/menu_item.h"
 #include "platform/native.h"
+#include "platform/program_identity.h"
 #include "platform/windef.h"
 #include "platform/winres/dialog_template.h"
 #include "platform/winres/dib.h"
@@ -301,6 +302,10 @@ struct TAccelerator {
 struct TFrameParts {
   TIconSource bigIcon;
   TIconSource smallIcon;
+  // The folder of the executable's resource bundle that holds the icon drawn at other sizes
+  // (PNG files, for a desktop's menus and panels), which a system that shows such sizes takes in
+  // place of scaled ones; empty for none.
+  std::string iconPictures;
   std::optional<std::vector<TMenuItem>> menu;  // none: no menu bar
   std::vector<TAccelerator> accelerators;
 };
@@ -325,8 +330,9 @@ struct TDialogSource {
 
 class TDriver {
  public:
-  // Starts the toolkit when the process has none yet; true when this call started it.
-  virtual bool StartToolkit() { return false; }
+  // Starts the toolkit when the process has none yet, knowing the program by `identity`; true
+  // when this call started it.
+  virtual bool StartToolkit(const TProgramIdentity&) { return false; }
   virtual void StopToolkit() {}
 
   // Elements. A child shows with its parent; a top-level element waits for Show.
@@ -364,9 +370,13 @@ class TDriver {
   // A menu item's state, where the window layer's menu shows it.
   virtual void SetControlState(THandle, const TMenuItemState&) {}
 
-  // Text: a font's base units, and the width of a line of text (shown, without "&" marks).
-  virtual TBaseUnits FontBaseUnits(const TFontSpec&) { return TBaseUnits{6, 13}; }
+  // Text: the width of a line of text (shown, without "&" marks) and a font's height; without
+  // measures of the system's, 6 pixels a character and 13 pixels. A font's base units follow
+  // from the two, as the system's dialogs have them: the average width of the 52 Latin letters,
+  // to the nearest pixel, and the height.
   virtual int TextWidth(const TFontSpec& font, std::string_view text);
+  virtual int FontHeight(const TFontSpec&) { return 13; }
+  virtual TBaseUnits FontBaseUnits(const TFontSpec& font);
   // The width a title bar needs to show `caption` whole, its buttons included; 0 when the
   // system does not say.
   virtual int CaptionWidth(const std::string&) { return 0; }

@@ -4,6 +4,7 @@
 #include "platform/frame_window.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/system_metrics.h"
@@ -89,6 +90,10 @@ void TFrameWindow::SetIconSm(TModule* module, unsigned resId) {
   iconSmResId_ = resId;
 }
 
+void TFrameWindow::SetIconPictures(std::string folder) {
+  iconPictures_ = std::move(folder);
+}
+
 void TFrameWindow::AssignMenu(unsigned menuResId) {
   menuResId_ = menuResId;
 }
@@ -126,6 +131,7 @@ int TFrameWindow::SetupFrameParts() {
       IconSource(iconModule_ ? iconModule_ : module, iconResId_, big, MetricOr(SM_CYICON, big));
   parts.smallIcon = IconSource(iconSmModule_ ? iconSmModule_ : module, iconSmResId_,
                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+  parts.iconPictures = iconPictures_;
   if (menuDescr_)
     parts.menu = menuDescr_->Items();
   else if (menuResId_ && module)
