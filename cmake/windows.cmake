@@ -14,7 +14,9 @@ set(msi_file ${CMAKE_BINARY_DIR}/brisol-${PROJECT_VERSION}-win64.msi)
 # The tests' second installer, of a newer version, which has to replace the first.
 set(newer_version ${PROJECT_VERSION}.1)
 set(newer_msi_file ${CMAKE_BINARY_DIR}/tests/brisol-${newer_version}-win64.msi)
-set(BRISOL_ICON_FILE ${PROJECT_BINARY_DIR}/res/brisol.ico)
+# The program's icon at every size the shell shows, which the installer gives its entry and
+# the Start-menu shortcut.
+set(BRISOL_ICON_FILE ${PROJECT_BINARY_DIR}/res/brisol_shell.ico)
 
 # The end-to-end cases and the benchmark run on the build machine, so they are a project of
 # their own, built with its compilers; its tests are registered with this tree's ctest below.
@@ -64,17 +66,20 @@ if(BRISOL_BENCH)
   endif()
 endif()
 
-# brisol-1.0-win64.zip: the executable and a short readme, `cmake --build build-win --target zip`.
+# brisol-1.0-win64.zip: the executable, the console program beside it and a short readme,
+# `cmake --build build-win --target zip`.
 add_custom_command(OUTPUT ${zip_file}
                    COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_dir}
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_dir}
                    COMMAND ${CMAKE_STRIP} -o ${zip_dir}/brisol.exe $<TARGET_FILE:brisol>
+                   COMMAND ${CMAKE_STRIP} -o ${zip_dir}/brisol.com $<TARGET_FILE:brisol_console>
                    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/res/windows/README.txt
                            ${zip_dir}/README.txt
                    COMMAND ${CMAKE_COMMAND} -E tar cf ${zip_file} --format=zip
                            brisol-${PROJECT_VERSION}-win64
                    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                   DEPENDS $<TARGET_FILE:brisol> ${PROJECT_SOURCE_DIR}/res/windows/README.txt
+                   DEPENDS $<TARGET_FILE:brisol> $<TARGET_FILE:brisol_console>
+                           ${PROJECT_SOURCE_DIR}/res/windows/README.txt
                    COMMENT "Packing brisol-${PROJECT_VERSION}-win64.zip")
 add_custom_target(zip DEPENDS ${zip_file})
 
@@ -83,10 +88,11 @@ add_custom_target(zip DEPENDS ${zip_file})
 # wixl finds the files a package holds only by paths relative to the folder it runs in.
 function(brisol_msi output version)
   file(RELATIVE_PATH exe ${CMAKE_BINARY_DIR} ${zip_dir}/brisol.exe)
+  file(RELATIVE_PATH com ${CMAKE_BINARY_DIR} ${zip_dir}/brisol.com)
   file(RELATIVE_PATH icon ${CMAKE_BINARY_DIR} ${BRISOL_ICON_FILE})
   add_custom_command(OUTPUT ${output}
                      COMMAND ${BRISOL_WIXL} -a x64 -D Version=${version} -D Exe=${exe}
-                             -D Icon=${icon} -o ${output}
+                             -D Com=${com} -D Icon=${icon} -o ${output}
                              ${PROJECT_SOURCE_DIR}/res/windows/brisol.wxs
                      DEPENDS ${zip_file} ${BRISOL_ICON_FILE}
                              ${PROJECT_SOURCE_DIR}/res/windows/brisol.wxs

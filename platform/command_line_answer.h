@@ -2,8 +2,9 @@
 // The command line as the system's programs have it, and where a program's answers to it go.
 // A Unix command refuses an argument it does not know and answers on its standard output and
 // error. A Windows program is given the files dropped on its icon and the arguments of its
-// shortcuts, so it ignores what it does not know; it also takes `/?` and `-h` for help, and it
-// answers in the console it was started from, or in a message box when there is none.
+// shortcuts, so it ignores what it does not know; it also takes `/?` and `/h` for help, in any
+// letter case, and it answers in the console it was started from, or in a message box when
+// there is none.
 
 #include <optional>
 #include <string>

@@ -1,15 +1,17 @@
-// Build step that turns a text picture into a cell bitmap (.bmp) or the program's icon (.ico).
-// A picture is one line of letters per pixel row, top row first; each letter names a colour of
-// the standard 16-colour palette. Bitmaps are 24 x 24; an icon is as large as its square
-// picture (the program's own is 32 x 32, the desktop's other sizes are drawn each for its size).
-// Both are at 4 bits per pixel, uncompressed and bottom-up, with the icon fully opaque (an
-// all-zero mask).
+// Build step that turns text pictures into a cell bitmap (.bmp) or an icon (.ico). A picture is
+// one line of letters per pixel row, top row first; each letter names a colour of the standard
+// 16-colour palette. Bitmaps are 24 x 24; an icon image is as large as its square picture (the
+// program's own is 32 x 32, the desktop's other sizes are drawn each for its size), or a whole
+// multiple of it, each pixel enlarged to a square. All are at 4 bits per pixel, uncompressed and
+// bottom-up, with the icons fully opaque (an all-zero mask).
 //
 //   make_images bitmap picture.txt out.bmp
 //   make_images icon picture.txt out.ico
+//   make_images icons out.ico picture.txt[:FACTOR]...   one image a picture, in this order
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -162,53 +164,95 @@ Bytes MakeBitmap(const std::vector<std::uint8_t>& pixels) {
   return out;
 }
 
-Bytes MakeIcon(const Picture& picture) {
-  const int size = picture.size;
-  const auto colourBytes = static_cast<std::uint32_t>(RowBytes(size, 4) * size);
-  const auto maskBytes = static_cast<std::uint32_t>(RowBytes(size, 1) * size);
-  const std::uint32_t imageBytes = 40 + 16 * 4 + colourBytes + maskBytes;
-  const auto side = static_cast<std::uint8_t>(size);
+// The picture with each pixel a `factor` by `factor` square.
+Picture Enlarged(const Picture& picture, int factor) {
+  Picture large{picture.size * factor, {}};
+  for (int y = 0; y < large.size; ++y)
+    for (int x = 0; x < large.size; ++x)
+      large.pixels.push_back(
+          picture.pixels[static_cast<std::size_t>(y / factor * picture.size + x / factor)]);
+  return large;
+}
+
+// The icon file of `pictures`, one image each: the directory of 16-byte entries, then the
+// images. A side of 256 is stored as 0 in its entry.
+Bytes MakeIcon(const std::vector<Picture>& pictures) {
   Bytes out;
   Put16(out, 0);  // reserved
   Put16(out, 1);  // icon
-  Put16(out, 1);  // one image
-  out.insert(out.end(), {side, side, 16, 0});
-  Put16(out, 1);  // planes
-  Put16(out, 4);  // bits per pixel
-  Put32(out, imageBytes);
-  Put32(out, 6 + 16);  // the image follows the directory
-  PutDib(out, picture.pixels, size, 2 * size, colourBytes + maskBytes);
-  out.insert(out.end(), maskBytes, 0);
+  Put16(out, static_cast<unsigned>(pictures.size()));
+  std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(pictures.size());
+  Bytes images;
+  for (const Picture& picture : pictures) {
+    const int size = picture.size;
+    const auto colourBytes = static_cast<std::uint32_t>(RowBytes(size, 4) * size);
+    const auto maskBytes = static_cast<std::uint32_t>(RowBytes(size, 1) * size);
+    const std::uint32_t imageBytes = 40 + 16 * 4 + colourBytes + maskBytes;
+    const auto side = static_cast<std::uint8_t>(size == 256 ? 0 : size);
+    out.insert(out.end(), {side, side, 16, 0});
+    Put16(out, 1);  // planes
+    Put16(out, 4);  // bits per pixel
+    Put32(out, imageBytes);
+    Put32(out, offset);
+    offset += imageBytes;
+    PutDib(images, picture.pixels, size, 2 * size, colourBytes + maskBytes);
+    images.insert(images.end(), maskBytes, 0);
+  }
+  out.insert(out.end(), images.begin(), images.end());
   return out;
+}
+
+// A picture of `spec`, "picture.txt" or "picture.txt:FACTOR".
+std::optional<Picture> ReadIconPicture(const std::string& spec) {
+  const std::size_t colon = spec.rfind(':');
+  int factor = 1;
+  if (colon != std::string::npos) {
+    factor = std::atoi(spec.c_str() + colon + 1);
+    if (factor < 1 || factor > 16) {
+      std::cerr << spec << ": the factor must be 1 to 16\n";
+      return std::nullopt;
+    }
+  }
+  const std::optional<Picture> picture = ReadPicture(spec.substr(0, colon).c_str(), 0);
+  if (!picture) return std::nullopt;
+  if (picture->size * factor > 256) {
+    std::cerr << spec << ": an icon image is at most 256 pixels a side\n";
+    return std::nullopt;
+  }
+  return factor == 1 ? picture : Enlarged(*picture, factor);
+}
+
+bool Write(const char* path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) std::cerr << path << ": cannot write\n";
+  return static_cast<bool>(out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: make_images bitmap|icon picture.txt output\n";
+  const std::string kind = argc > 1 ? argv[1] : "";
+  if (kind == "icons" && argc >= 4) {
+    std::vector<Picture> pictures;
+    for (int i = 3; i < argc; ++i) {
+      std::optional<Picture> picture = ReadIconPicture(argv[i]);
+      if (!picture) return 1;
+      pictures.push_back(std::move(*picture));
+    }
+    return Write(argv[2], MakeIcon(pictures)) ? 0 : 1;
+  }
+  if ((kind != "bitmap" && kind != "icon") || argc != 4) {
+    std::cerr << "usage: make_images bitmap|icon picture.txt output\n"
+                 "       make_images icons output picture.txt[:FACTOR]...\n";
     return 2;
   }
-  const std::string kind = argv[1];
-  if (kind != "bitmap" && kind != "icon") {
-    std::cerr << "make_images: unknown kind '" << kind << "'\n";
-    return 2;
+  if (kind == "icon") {
+    const std::optional<Picture> picture = ReadIconPicture(argv[2]);
+    return picture && Write(argv[3], MakeIcon({*picture})) ? 0 : 1;
   }
-  const bool icon = kind == "icon";
-  const std::optional<Picture> picture = ReadPicture(argv[2], icon ? 0 : 24);
-  if (!picture) return 1;
-  if (icon && picture->size > 255) {
-    std::cerr << argv[2] << ": an icon is at most 255 pixels a side here\n";
-    return 1;
-  }
-  const Bytes image = icon ? MakeIcon(*picture) : MakeBitmap(picture->pixels);
-  std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(image.data()),
-            static_cast<std::streamsize>(image.size()));
-  out.close();
-  if (!out) {
-    std::cerr << argv[3] << ": cannot write\n";
-    return 1;
-  }
-  return 0;
+  const std::optional<Picture> picture = ReadPicture(argv[2], 24);
+  return picture && Write(argv[3], MakeBitmap(picture->pixels)) ? 0 : 1;
 }

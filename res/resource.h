@@ -5,6 +5,7 @@
 // Resources.
 #define IDM_MAIN 100         // the main menu and the accelerator table
 #define IDI_APP 1001         // the program's icon
+#define IDI_SHELL 1          // its picture at the sizes the Windows shell shows, 16 to 256
 #define IDD_STATISTICS 1001  // the Statistics dialog
 #define IDD_ABOUT 22000      // the About box
 #define IDB_EMPTY 1          // an empty cell

@@ -3,7 +3,8 @@
 # the distribution's own tools (dpkg-buildpackage, debhelper), after installing what the build
 # needs and nothing more: the build dependencies of debian/control. The build runs in a copy of
 # the tree under build-deb/, so the work tree is left as it was; the package's tests that need no
-# display run in it (DEB_BUILD_OPTIONS=nocheck leaves them out).
+# display run in it with only the programs Build-Depends brings on the search path
+# (DEB_BUILD_OPTIONS=nocheck leaves them out but for those that start other programs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,5 +39,23 @@ jobs=${BRISOL_JOBS:-$(nproc)}
 # The source package (a native one: the tarball is made from the copy) and the binary package
 # land beside the copy, in build-deb/.
 (cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc)
+
+# Without its tests the build has not shown that Build-Depends brings every program they call:
+# the test programs that start programs by name are built in the package's own tree and run
+# with those alone (debian/build-depends-path), as the tests run in a build that has them.
+case " ${DEB_BUILD_OPTIONS:-} " in
+  *" nocheck "*)
+    tree=$src/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
+    echo "Running the tests that start programs, with only what Build-Depends installs"
+    cmake "$tree" -DBRISOL_TESTS=ON >/dev/null
+    mapfile -t starting <"$tree/tests-starting-programs.txt"
+    cmake --build "$tree" -j "$jobs" --target "${starting[@]%% *}" >/dev/null
+    "$src/debian/build-depends-path" "$tree/build-depends-programs"
+    for test in "${starting[@]}"; do
+      (cd "$tree" && env PATH="$tree/build-depends-programs" QT_QPA_PLATFORM=offscreen \
+        XDG_CONFIG_HOME="$tree/test-config" "${test#* }" --gtest_brief=1)
+    done
+    ;;
+esac
 rm -rf "$src"
 ls "$out"/*.dsc "$out"/*.deb

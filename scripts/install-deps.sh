@@ -25,8 +25,9 @@ packages=(
   # IceWM, whose Alt+F11 makes the active window fullscreen, for the result box held to its style.
   icewm
   # The Windows build: the cross compiler, and Wine with its fonts to run its tests; wixl
-  # (msitools) builds its installer on Linux, which no hand-written MSI database could match.
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl
+  # (msitools) builds its installer on Linux, which no hand-written MSI database could match,
+  # and msiinfo (msitools) reads its tables back for the tests.
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine wixl msitools
 )
 
 # A package counts as installed once it is unpacked and configured, also while triggers it

@@ -1,8 +1,9 @@
 #include "ui/command_line.h"
 
-#include <cstring>
 #include <memory>
+#include <string_view>
 
+#include "platform/core/ascii.h"
 #include "platform/core/terminal_text.h"
 #include "platform/module.h"
 #include "platform/profile.h"
@@ -14,10 +15,18 @@
 
 namespace {
 
-bool IsHelp(const char* argument, TCommandLineStyle style) {
-  if (std::strcmp(argument, "--help") == 0) return true;
-  return style == TCommandLineStyle::Windows &&
-         (std::strcmp(argument, "/?") == 0 || std::strcmp(argument, "-h") == 0);
+// An option as the system's programs match it: exactly on Linux; on Windows in any letter case,
+// as cmd's own commands take /? and /H alike.
+bool Is(std::string_view argument, std::string_view option, TCommandLineStyle style) {
+  return style == TCommandLineStyle::Windows ? SameAsciiName(argument, option) : argument == option;
+}
+
+bool IsHelp(std::string_view argument, TCommandLineStyle style) {
+  if (Is(argument, "--help", style)) return true;
+  if (style != TCommandLineStyle::Windows) return false;
+  for (const std::string_view help : {"/?", "-?", "/h", "-h"})
+    if (Is(argument, help, style)) return true;
+  return false;
 }
 
 }  // namespace
@@ -28,7 +37,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], TCommandLineSty
     const char* argument = argv[i] ? argv[i] : "";
     if (IsHelp(argument, style)) {
       line.action = CommandLine::Action::Help;
-    } else if (std::strcmp(argument, "--version") == 0) {
+    } else if (Is(argument, "--version", style)) {
       if (line.action != CommandLine::Action::Help) line.action = CommandLine::Action::Version;
     } else if (style == TCommandLineStyle::Unix) {
       return {CommandLine::Action::Refuse, argument};
@@ -39,7 +48,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[], TCommandLineSty
 
 std::string UsageText(const std::string& profilePath, TCommandLineStyle style) {
   const bool windows = style == TCommandLineStyle::Windows;
-  std::string text = windows ? "Usage: brisol [/? | -h | --help | --version]\n"
+  std::string text = windows ? "Usage: brisol [/? | /h | --help | --version]\n"
                              : "Usage: brisol [--help | --version]\n";
   text += "Brisol: five in a row on an 8 by 8 board, you against the computer.\n";
   text += windows ? "Without options it opens the game's window; other arguments are ignored.\n"
@@ -50,8 +59,9 @@ std::string UsageText(const std::string& profilePath, TCommandLineStyle style) {
                     "(~/.config/BRISOL.INI when XDG_CONFIG_HOME is not set)";
   text += profilePath.empty() ? ".\n" : ", here " + profilePath + ".\n";
   text += "\nOptions:\n";
-  text += windows ? "  /?, -h, --help  show this help and exit\n"
-                    "  --version       show the product name and version and exit\n"
+  text += windows ? "  /?, /h, -?, -h, --help  show this help and exit\n"
+                    "  --version               show the product name and version and exit\n"
+                    "Options may be written in capitals or small letters.\n"
                   : "  --help     print this help and exit\n"
                     "  --version  print the product name and version and exit\n";
   return text;

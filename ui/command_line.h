@@ -2,8 +2,9 @@
 // What the program's command line asks for. The game itself takes no arguments; `--help` and
 // `--version` answer and end the process without a window or a display. The rest follows the
 // system's style (platform/command_line_answer.h): on Linux anything else is refused, and on
-// Windows `/?` and `-h` are help too and anything else is ignored, so the game starts. None of
-// it reaches the toolkit, so its own options (-style, -platform ...) change nothing either.
+// Windows `/?`, `/h`, `-?` and `-h` are help too, every option is matched in any letter case,
+// and anything else is ignored, so the game starts. None of it reaches the toolkit, so its own
+// options (-style, -platform ...) change nothing either.
 
 #include <string>
 

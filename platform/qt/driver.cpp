@@ -19,8 +19,10 @@
 #include "platform/qt/element.h"
 #include "platform/qt/fixed_frame.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/frame_activation.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/icon.h"
+#include "platform/qt/icon_name.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/message_loop.h"
 #include "platform/qt/motif_hints.h"
@@ -69,6 +71,7 @@ QWidget* MakeFrame(const TElementAttr& attr, TElementEvents& events) {
   // The window manager draws the buttons and allows the functions the style names, no others.
   KeepMotifHints(*frame, attr.frame);
   KeepFrameFixed(*frame, attr.frame.maximizeBox);
+  KeepIconNameAsTitle(*frame);
   // Alt+F4 closes the frame as the system menu's Close does, also where no window manager
   // takes the key first.
   if (attr.frame.systemMenu) {
@@ -200,10 +203,7 @@ class QtDriver final : public TDriver {
   void SetFocus(THandle element) override { WidgetOf(element)->setFocus(Qt::OtherFocusReason); }
   THandle Focused(THandle window) override { return HandleOf(WidgetOf(window)->focusWidget()); }
   void Activate(THandle frame, THandle focus) override {
-    QWidget* window = WidgetOf(frame);
-    if (!window->isActiveWindow()) window->activateWindow();
-    if (focus && !WidgetOf(focus)->hasFocus())
-      WidgetOf(focus)->setFocus(Qt::ActiveWindowFocusReason);
+    ActivateFrame(*WidgetOf(frame), focus ? WidgetOf(focus) : nullptr);
   }
 
   THandle CreateControl(THandle parent, const TControlAttr& attr) override {
@@ -248,6 +248,7 @@ class QtDriver final : public TDriver {
                                           events->MenuOpening(ids);
                                       }});
       ReturnKeysWhenMenuBarCloses(*bar, *frame);
+      OpenFirstMenuOnF10(*bar, *frame);
     }
     return true;
   }

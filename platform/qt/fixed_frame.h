@@ -8,7 +8,7 @@ class QWidget;
 
 // Keeps `frame` (or a dialog) at its fixed size (its minimum, which equals its maximum) and out of
 // the fullscreen state, out of the maximized state unless `maximizable`, and out of the minimized
-// state unless `minimizable`.
+// state unless `minimizable`; after a refused state it stands where it stood before.
 void KeepFrameFixed(QWidget& frame, bool maximizable, bool minimizable = true);
 
 class QMainWindow;

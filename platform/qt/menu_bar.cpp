@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 
 #include "platform/qt/accessible_factory.h"
 
@@ -92,6 +93,17 @@ class KeysReturn : public QObject {
 
 void ReturnKeysWhenMenuBarCloses(QMenuBar& bar, QMainWindow& frame) {
   new KeysReturn(bar, frame);
+}
+
+void OpenFirstMenuOnF10(QMenuBar& bar, QMainWindow& frame) {
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &frame);
+  QObject::connect(f10, &QShortcut::activated, &bar, [menuBar = &bar] {
+    for (QAction* entry : menuBar->actions())
+      if (entry->menu() && entry->isVisible() && entry->isEnabled()) {
+        menuBar->setActiveAction(entry);
+        return;
+      }
+  });
 }
 
 void FillMenuBar(const std::vector<TMenuItem>& items, QMenuBar& bar,

@@ -32,3 +32,9 @@ void SetMenuItemState(QMainWindow& frame, unsigned id, const TMenuItemState& sta
 // otherwise (after Alt+G, Esc, Alt+G, Esc, Esc it gives the focus back to itself) and the window
 // takes no more keys.
 void ReturnKeysWhenMenuBarCloses(QMenuBar& bar, QMainWindow& frame);
+
+// F10 opens the first menu of `frame`'s menu bar, from which the arrow keys go on, as F10 enters
+// the menu bar on Windows and in the desktops of Linux (GNOME's, KDE's). It is the way into the
+// menus where a window manager takes the Alt keys for itself (i3's default configuration takes
+// Alt+H).
+void OpenFirstMenuOnF10(QMenuBar& bar, QMainWindow& frame);

@@ -3,18 +3,22 @@
 #include <vector>
 
 #include "platform/win32/accessible_static.h"
+#include "platform/win32/dialog_scale.h"
 
 namespace {
 
-// What a dialog's procedure is made with.
+// What a dialog's procedure is made with: its events, its texts as the window layer reads
+// them, and its template, to lay it out at the frame's scale.
 struct TCreation {
   TElementEvents* events;
   const std::vector<TDialogText>* texts;
+  const DialogTemplate* parsed;
 };
 
 INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     const auto& creation = *reinterpret_cast<const TCreation*>(lParam);
+    ScaleDialog(hwnd, *creation.parsed);
     SetWindowLongPtrW(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(creation.events));
     PresentDialogTexts(hwnd, *creation.texts);
     // The window and its controls exist: the dialog sets itself up. The system then gives the
@@ -22,7 +26,10 @@ INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     creation.events->Created(HandleOf(hwnd));
     return TRUE;
   }
-  if (message == WM_NCDESTROY) ForgetDialogTexts(hwnd);
+  if (message == WM_NCDESTROY) {
+    ForgetDialogTexts(hwnd);
+    ForgetDialogScale(hwnd);
+  }
   auto* events = reinterpret_cast<TElementEvents*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   if (!events) return FALSE;
   switch (message) {
@@ -42,13 +49,6 @@ INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
   }
 }
 
-// The template as the system reads it, through DWORD-aligned pointers.
-std::vector<DWORD> AlignedCopy(ResourceBytes bytes) {
-  std::vector<DWORD> copy((bytes.size() + sizeof(DWORD) - 1) / sizeof(DWORD));
-  std::copy(bytes.begin(), bytes.end(), reinterpret_cast<std::uint8_t*>(copy.data()));
-  return copy;
-}
-
 // A DIALOG template (the portable reader has refused the extended form) starts with its style.
 void ClearVisibleStyle(std::vector<DWORD>& words) {
   if (!words.empty()) words[0] &= ~static_cast<DWORD>(WS_VISIBLE);
@@ -57,18 +57,18 @@ void ClearVisibleStyle(std::vector<DWORD>& words) {
 }  // namespace
 
 HWND CreateDialogWindow(HWND owner, const TDialogSource& source, TElementEvents& events) {
-  std::vector<DWORD> words = AlignedCopy(source.bytes);
+  std::vector<DWORD> words = TemplateWithScalableFace(source.bytes);
   // Made hidden; a run shows it.
   ClearVisibleStyle(words);
-  const TCreation creation{&events, &source.texts};
+  const TCreation creation{&events, &source.texts, &source.parsed};
   return CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                     reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), owner,
                                     Procedure, reinterpret_cast<LPARAM>(&creation));
 }
 
 int RunDialogWindow(HWND owner, const TDialogSource& source, TElementEvents& events) {
-  const std::vector<DWORD> words = AlignedCopy(source.bytes);
-  const TCreation creation{&events, &source.texts};
+  const std::vector<DWORD> words = TemplateWithScalableFace(source.bytes);
+  const TCreation creation{&events, &source.texts, &source.parsed};
   return static_cast<int>(DialogBoxIndirectParamW(
       GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), owner, Procedure,
       reinterpret_cast<LPARAM>(&creation)));

@@ -4,8 +4,8 @@
 // a square of a whole number of device pixels, so the cell pictures stay crisp and a click at a
 // scaled cell is that cell. The factor is the DPI over 96, rounded, halves up, and at least 1,
 // as the Linux build rounds its toolkit's factor. The caption, the border and the menu bar are
-// the system's, drawn at the screen's DPI; the dialogs and message boxes are scaled by the
-// system's dialog manager through their fonts.
+// the system's, drawn at the screen's DPI; the dialogs are laid out at the same factor
+// (dialog_scale.h), and message boxes by the system, through their fonts.
 
 #include "platform/win32/win32.h"
 

@@ -252,6 +252,64 @@ TEST_F(BrisolEndToEnd, StatisticsShowsAFinishedGameInBothGroups) {
   EXPECT_TRUE(WaitForNoOtherWindow()) << "Escape did not close the Statistics dialog";
 }
 
+// The keys that move the focus cell from the top left corner to `cell` and play it.
+std::string KeysToPlay(int cell) {
+  std::string keys = "ctrl+Home";
+  for (int column = 0; column < cell / 8; ++column) keys += " Right";
+  for (int row = 0; row < cell % 8; ++row) keys += " Down";
+  return keys + " space";
+}
+
+// A keyboard player never needs a click: once a result box has closed, and once Statistics has,
+// the keys reach the board again, and the arrow keys and Space play it. (Each box takes the
+// keyboard as the system gives it; the board is given nothing.) The pointer rests outside the
+// window throughout.
+TEST_F(BrisolEndToEnd, AfterAResultBoxAndStatisticsTheKeysPlayTheBoardAgain) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_TRUE(RunCommand(std::string("xdotool ") + kPointerRest));
+  std::optional<std::string> resultBox;
+  for (int cell : HarmlessCells()) {
+    std::string board;
+    ASSERT_TRUE(
+        PollUntil([&] { return (board = ReadBoard("board")).find('W') != std::string::npos; }, 10s))
+        << "no ring on the board";
+    if (board[cell] != ' ') continue;
+    const auto rings = std::count(board.begin(), board.end(), 'W');
+    Keys(KeysToPlay(cell));
+    PollUntil(
+        [&] {
+          const std::vector<std::string> others = OtherWindows();
+          if (!others.empty()) resultBox = others.front();
+          const std::string now = ReadBoard("board");
+          return resultBox || std::count(now.begin(), now.end(), 'W') > rings;
+        },
+        15s);
+    ASSERT_TRUE(resultBox || ReadBoard("played")[cell] == 'B') << "the keys did not play " << cell;
+    if (resultBox) break;
+  }
+  ASSERT_TRUE(resultBox) << "the game did not end";
+  KeysAt(*resultBox, "Return");
+  ASSERT_TRUE(WaitForNoOtherWindow()) << "Return did not close the result box";
+
+  // The next game has just begun: the bottom right corner is free.
+  Keys("ctrl+End space");
+  EXPECT_EQ(WaitForBoard([](const std::string& b) { return b[63] == 'B'; }, "after-box")[63], 'B')
+      << "after the result box the keys did not play the board";
+
+  Keys("alt+g s");
+  const std::optional<std::string> statistics = WaitForOtherWindow("Statistics");
+  ASSERT_TRUE(statistics) << "the keys did not reach the menu bar after the result box";
+  KeysAt(*statistics, "Escape");
+  ASSERT_TRUE(WaitForNoOtherWindow()) << "Escape did not close Statistics";
+  const std::string before = ReadBoard("before");
+  const int free = before[0] == ' ' ? 0 : 7;
+  ASSERT_EQ(before[free], ' ');
+  Keys(KeysToPlay(free));
+  EXPECT_EQ(
+      WaitForBoard([&](const std::string& b) { return b[free] == 'B'; }, "after-dialog")[free], 'B')
+      << "after Statistics the keys did not play the board";
+}
+
 TEST_F(BrisolEndToEnd, AboutShowsTheVersionLine) {
   ASSERT_NO_FATAL_FAILURE(Start());
   ExpectTheAboutBoxsVersionLine();

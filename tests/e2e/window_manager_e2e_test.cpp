@@ -294,17 +294,20 @@ void WindowManagerEndToEnd::CheckHintsAndDialogPlaces() {
   EXPECT_TRUE(WaitForOnlyTheMainWindow());
 }
 
-// Fullscreen, maximize and resize requests from other programs: the frame keeps its place and
-// size, and the screen shows the same frame as before, with no unpainted area.
+// Fullscreen, maximize and resize requests from other programs, and the window manager's own
+// fullscreen key (Alt+F11 in IceWM and xfwm4): the frame keeps its place, its size and its
+// caption, and the screen shows the same frame as before, with no unpainted area.
 void WindowManagerEndToEnd::CheckRequestsChangeNothing() {
   ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
   const WindowGeometry before = geometry_;
+  const int caption = FrameExtentsOf(window_).top;
   const std::vector<Rgb> picture = FrameOnScreen("before");
   ASSERT_FALSE(picture.empty());
-  const std::array<std::string, 3> requests = {
+  const std::array<std::string, 4> requests = {
       "wmctrl -i -r " + window_ + " -b add,fullscreen",
       "wmctrl -i -r " + window_ + " -b add,maximized_vert,maximized_horz",
       "xdotool windowsize " + window_ + " 400 400",
+      "xdotool windowfocus --sync " + window_ + " key alt+F11",
   };
   for (const std::string& request : requests) {
     SCOPED_TRACE(request);
@@ -320,10 +323,12 @@ void WindowManagerEndToEnd::CheckRequestsChangeNothing() {
           // A window manager may add states of its own (xfwm4: focused); none of these.
           const bool normal = state.find("FULLSCREEN") == std::string::npos &&
                               state.find("MAXIMIZED") == std::string::npos;
-          return now == before && normal && FrameOnScreen("after") == picture;
+          return now == before && normal && FrameExtentsOf(window_).top == caption &&
+                 FrameOnScreen("after") == picture;
         },
         5s);
     EXPECT_TRUE(held) << "state " << state;
+    EXPECT_EQ(FrameExtentsOf(window_).top, caption) << "the caption is gone";
     ASSERT_TRUE(now);
     EXPECT_EQ(now->x, before.x);
     EXPECT_EQ(now->y, before.y);
@@ -334,10 +339,10 @@ void WindowManagerEndToEnd::CheckRequestsChangeNothing() {
 
 // A result box is held to its style as the frame is: requests to make it fullscreen (IceWM's
 // and xfwm4's Alt+F11 among them) or maximized, or to minimize it (which would hide the blocked
-// frame with it), leave the box at its size and both windows on the screen in the normal state.
-// (Where the box stands afterwards is the window manager's: KWin and IceWM leave it in the
-// corner their fullscreen state put it in.) And it is wide enough for its caption: its caption's
-// title is as wide on the screen as the frame's, which shows the same "Brisol" whole.
+// frame with it), leave the box at its size and its place (IceWM, like KWin, fluxbox and i3,
+// would leave it in the corner its fullscreen state put it in) and both windows on the screen
+// in the normal state. And it is wide enough for its caption: its caption's title is as wide on
+// the screen as the frame's, which shows the same "Brisol" whole.
 void WindowManagerEndToEnd::CheckResultBoxHeld() {
   ASSERT_NO_FATAL_FAILURE(StartAtTheOpening());
   const std::optional<std::string> box = PlayUntilAResultBox();
@@ -352,7 +357,7 @@ void WindowManagerEndToEnd::CheckResultBoxHeld() {
   const int title = CaptionTitleWidth(*shot, *box);
   EXPECT_GT(title, 20);
   EXPECT_NEAR(title, CaptionTitleWidth(*shot, window_), 1) << "the box's caption is cut";
-  const std::optional<WindowGeometry> size = GeometryOf(*box);
+  const std::optional<WindowGeometry> size = GeometryOf(*box);  // and place
   ASSERT_TRUE(size);
 
   const std::array<std::string, 4> requests = {
@@ -377,11 +382,14 @@ void WindowManagerEndToEnd::CheckResultBoxHeld() {
           return visible(*box) && visible(window_) &&
                  state.find("FULLSCREEN") == std::string::npos &&
                  state.find("MAXIMIZED") == std::string::npos &&
-                 state.find("HIDDEN") == std::string::npos && now && now->width == size->width &&
-                 now->height == size->height;
+                 state.find("HIDDEN") == std::string::npos && now && *now == *size;
         },
         5s);
     EXPECT_TRUE(held) << "state " << state;
+    const std::optional<WindowGeometry> now = GeometryOf(*box);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->x, size->x) << "moved";
+    EXPECT_EQ(now->y, size->y) << "moved";
   }
   Shot("result-box-held");
   ASSERT_TRUE(RunCommand("xdotool windowfocus --sync " + *box + " key Return"));
@@ -398,6 +406,10 @@ TEST_F(OpenboxEndToEnd, FullscreenMaximizeAndResizeRequestsChangeNothing) {
 
 TEST_F(OpenboxEndToEnd, AResultBoxIsHeldToItsStyleAndWideEnoughForItsCaption) {
   CheckResultBoxHeld();
+}
+
+TEST_F(IcewmEndToEnd, FullscreenMaximizeAndResizeRequestsChangeNothing) {
+  CheckRequestsChangeNothing();
 }
 
 TEST_F(Xfwm4EndToEnd, AResultBoxIsHeldToItsStyleAndWideEnoughForItsCaption) {

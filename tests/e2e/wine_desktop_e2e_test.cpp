@@ -98,6 +98,74 @@ TEST_F(BrisolAt192Dpi, DrawsTheBoardAtTwiceItsSizeAndTakesAClickAtAScaledCell) {
   EXPECT_EQ(std::count(answered.begin(), answered.end(), 'B'), 1) << answered;
 }
 
+// The rows of text of the Statistics dialog's labels ("This session", its three, "Total", its
+// three), top to bottom, in `screen` where the dialog stands at `at`: the last eight runs of
+// text rows left of its numbers and above its buttons. At 192 dpi the dialog reaches below the
+// screen's bottom, but not its labels.
+std::vector<Area> LabelRows(const Screenshot& screen, const WindowGeometry& at) {
+  std::vector<Area> rows = InkBands(screen, {at.x + at.width * 8 / 100, at.y, at.width * 42 / 100,
+                                             std::min(at.height * 80 / 100, screen.height - at.y)});
+  if (rows.size() > 8) rows.erase(rows.begin(), rows.end() - 8);
+  return rows;
+}
+
+// The Statistics dialog is scaled as the board is, its layout kept: at 192 dpi each of its
+// rows of text stands twice as far from the first as at 96 dpi (the controls' places), and its
+// letters are twice as tall (to a pixel or two: the face is drawn at each size, not
+// enlarged), as large as the menu bar's. (Its raster font had no size for more
+// than 150 %.)
+TEST_F(BrisolAt192Dpi, StatisticsIsTwiceItsSizeAt96Dpi) {
+  const auto labelRows = [&](const std::string& label) {
+    Start();
+    Keys("alt+g s");
+    const std::optional<std::string> dialog = WaitForOtherWindow("Statistics");
+    EXPECT_TRUE(dialog) << "no Statistics at " << label;
+    std::vector<Area> rows;
+    if (dialog)
+      PollUntil(
+          [&] {
+            const std::optional<WindowGeometry> at = GeometryOf(*dialog);
+            const std::optional<Screenshot> screen = ScreenMemory(label);
+            rows = at && screen ? LabelRows(*screen, *at) : std::vector<Area>{};
+            return rows.size() == 8;
+          },
+          10s);
+    Keys("Escape");
+    WaitForNoOtherWindow();
+    return rows;
+  };
+  const std::vector<Area> at192 = labelRows("statistics-192");
+  ASSERT_EQ(at192.size(), 8u);
+  // The menu bar's "Game", in the left quarter of the frame above the board, the last run of
+  // text rows above it but for the G's underline: its capitals' height (no letter of it rises
+  // higher or reaches lower), as "You won:" shows its own.
+  const std::optional<Screenshot> frame = ShotOf(window_, "frame-192");
+  ASSERT_TRUE(frame);
+  const std::vector<Area> menu =
+      InkBands(*frame, {0, 0, frame->width / 4, BoardOrigin().y - geometry_.y});
+  ASSERT_FALSE(menu.empty());
+  Keys("alt+g x");
+  game_->WaitForExit(10s);
+
+  RunCommand(WineEnvironment() + " wineserver -k 2>/dev/null");
+  winePrefix_ = BRISOL_E2E_WINEPREFIX;
+  scale_ = 1;
+  const std::vector<Area> at96 = labelRows("statistics-96");
+  ASSERT_EQ(at96.size(), 8u);
+  // The rows' baselines (none of the labels has a descender) and the letters' heights.
+  const auto baseline = [](const Area& row) { return row.y + row.height; };
+  for (std::size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(baseline(at192[i]) - baseline(at192[0]), 2 * (baseline(at96[i]) - baseline(at96[0])));
+    EXPECT_NEAR(at192[i].height, 2 * at96[i].height, 2);
+  }
+  const auto letters =
+      std::find_if(menu.rbegin(), menu.rend(), [](const Area& row) { return row.height > 2; });
+  ASSERT_NE(letters, menu.rend());
+  const int menuLetters = letters->height;
+  EXPECT_NEAR(at192[1].height, menuLetters, 1) << "the text is not as large as the menus'";
+}
+
 using WindowsCommandLine = GameEndToEnd;
 
 // A file dropped on the program's icon, or a shortcut's argument.
@@ -112,19 +180,72 @@ TEST_F(WindowsCommandLine, HelpAndVersionAnswerOnTheOutput) {
   const std::filesystem::path users = WinePrefix() / "drive_c" / "users";
   std::string appData = "C:\\users\\" + ProfileFile().lexically_relative(users).string();
   std::replace(appData.begin(), appData.end(), '/', '\\');
-  for (const char* help : {"/?", "-h", "--help"}) {
+  // As Windows programs take them: a slash or a dash, in either letter case.
+  for (const char* help : {"/?", "/h", "/H", "-?", "-h", "--help", "--HELP"}) {
     SCOPED_TRACE(help);
     const std::optional<std::string> out = RunCommand(
         WineEnvironment() + " timeout 30 " BRISOL_WINE " " + exe + " '" + help + "' 2>/dev/null");
     ASSERT_TRUE(out) << "no exit with status 0";
-    EXPECT_EQ(out->rfind("Usage: brisol [/? | -h | --help | --version]\r\n", 0), 0u) << *out;
+    EXPECT_EQ(out->rfind("Usage: brisol [/? | /h | --help | --version]\r\n", 0), 0u) << *out;
     EXPECT_NE(out->find("%APPDATA%\\BRISOL.INI, here " + appData + ".\r\n"), std::string::npos)
         << *out;
   }
-  EXPECT_EQ(RunCommand(WineEnvironment() + " timeout 30 " BRISOL_WINE " " + exe +
-                       " notes.txt --version 2>/dev/null"),
-            "Brisol Version 1.0\r\n");
+  for (const char* version : {"--version", "--VERSION"})
+    EXPECT_EQ(RunCommand(WineEnvironment() + " timeout 30 " BRISOL_WINE " " + exe + " notes.txt " +
+                         version + " 2>/dev/null"),
+              "Brisol Version 1.0\r\n")
+        << version;
   EXPECT_FALSE(std::filesystem::exists(ProfileFile())) << "an answer wrote the profile";
+}
+
+// The kind of program a Windows executable is (its PE header's subsystem): 2 a window
+// program, 3 a console program; 0 when the file is no executable.
+int Subsystem(const std::filesystem::path& executable) {
+  const std::string bytes = Bytes(executable);
+  const auto at = [&](std::size_t offset, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < size && offset + i < bytes.size(); ++i)
+      value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+    return value;
+  };
+  const std::size_t header = at(0x3C, 4);
+  if (bytes.size() < header + 4 + 20 + 70 || bytes.compare(header, 4, std::string("PE\0\0", 4)))
+    return 0;
+  return static_cast<int>(at(header + 4 + 20 + 68, 2));
+}
+
+// `brisol` typed in the Command Prompt runs brisol.com, the console program beside the game
+// (.com comes before .exe in PATHEXT). The Command Prompt waits for a console program, so its
+// answers come before the prompt; for anything else it starts the game, brisol.exe, and ends at
+// once, as the prompt comes back at once after a window program.
+TEST_F(WindowsCommandLine, TheConsoleProgramAnswersBeforeThePromptOrStartsTheGame) {
+  const std::filesystem::path exe = BRISOL_EXE;
+  const std::filesystem::path com = std::filesystem::path(exe).replace_extension(".com");
+  EXPECT_EQ(Subsystem(com), 3) << "brisol.com is no console program";
+  EXPECT_EQ(Subsystem(exe), 2) << "brisol.exe is no window program";
+  std::string folder = "Z:" + exe.parent_path().string();
+  std::replace(folder.begin(), folder.end(), '/', '\\');
+  const auto prompt = [&](const std::string& typed) {
+    return RunCommand(WineEnvironment() + " timeout 30 " BRISOL_WINE " cmd /c 'cd /d " + folder +
+                      " && " + typed + " && echo prompt' 2>/dev/null");
+  };
+  EXPECT_EQ(prompt("brisol --version"), "Brisol Version 1.0\r\nprompt\r\n");
+  const std::optional<std::string> help = prompt("brisol /H");
+  ASSERT_TRUE(help) << "no exit with status 0";
+  EXPECT_EQ(help->rfind("Usage: brisol [/? | /h | --help | --version]\r\n", 0), 0u) << *help;
+  EXPECT_EQ(help->substr(help->size() - 8), "prompt\r\n") << *help;
+
+  // The Command Prompt would wait for brisol.exe to end; brisol.com ends as the game starts.
+  EXPECT_EQ(prompt("brisol notes.txt"), "prompt\r\n");
+  std::string window;
+  PollUntil(
+      [&] {
+        window =
+            RunCommand("xdotool search --onlyvisible --name '^Brisol$' 2>/dev/null").value_or("");
+        return !window.empty();
+      },
+      30s);
+  EXPECT_FALSE(window.empty()) << "the game's window did not open";
 }
 
 // Output redirected that cannot be written (a full disk) is an error with status 1, as on Linux,
@@ -227,6 +348,16 @@ class BrisolInstaller : public GameEndToEnd {
   std::filesystem::path copy_;
 };
 
+// A double-click install or an uninstall from "Apps and features" shows the installer's basic
+// interface, a progress window, rather than nothing: wixl makes no pages of the package's own,
+// so the package limits the interface to that. (Wine draws none; Windows does.)
+TEST(WindowsInstaller, ThePackageAsksForTheInstallersProgressWindow) {
+  const std::optional<std::string> properties =
+      RunCommand("msiinfo export '" BRISOL_MSI "' Property");
+  ASSERT_TRUE(properties) << "msiinfo could not read the package";
+  EXPECT_NE(properties->find("\nLIMITUI\t1\r\n"), std::string::npos) << *properties;
+}
+
 TEST_F(BrisolInstaller, InstallsUpgradesAndUninstallsLeavingTheProfile) {
   const std::filesystem::path installed = WinePrefix() / "drive_c" / "Program Files" / "Brisol";
   std::filesystem::create_directories(ProfileFile().parent_path());
@@ -235,6 +366,8 @@ TEST_F(BrisolInstaller, InstallsUpgradesAndUninstallsLeavingTheProfile) {
 
   ASSERT_TRUE(Msiexec("/i '" BRISOL_MSI "'")) << "the install failed";
   EXPECT_EQ(Bytes(installed / "brisol.exe"), Bytes(BRISOL_EXE));
+  EXPECT_EQ(Bytes(installed / "brisol.com"),
+            Bytes(std::filesystem::path(BRISOL_EXE).replace_extension(".com")));
   const std::vector<std::filesystem::path> shortcuts = Shortcuts();
   ASSERT_EQ(shortcuts.size(), 1u) << "no Start-menu shortcut";
   const std::string link = Bytes(shortcuts.front());

@@ -63,11 +63,11 @@ TEST(Icons, EachSmallSizeIsTheFourColourPictureDrawnForIt) {
   const struct {
     int size;
     const char* picture;  // in the source tree
-  } icons[] = {{16, "res/linux/icon16.txt"},
-               {22, "res/linux/icon22.txt"},
-               {24, "res/linux/icon24.txt"},
+  } icons[] = {{16, "res/icons/icon16.txt"},
+               {22, "res/icons/icon22.txt"},
+               {24, "res/icons/icon24.txt"},
                {32, "res/icon.txt"},
-               {48, "res/linux/icon48.txt"}};
+               {48, "res/icons/icon48.txt"}};
   for (const auto& icon : icons) {
     SCOPED_TRACE(IconFile(icon.size));
     const QImage image = ReadIcon(icon.size);
@@ -123,7 +123,7 @@ TEST_F(Package, HoldsTheFilesWhereDebianPutsThem) {
   const std::vector<std::string> files = Files();
   std::vector<std::string> expected = {"usr/games/brisol",
                                        "usr/share/applications/org.brisol.Brisol.desktop",
-                                       "usr/share/doc/brisol/README.md.gz",
+                                       "usr/share/doc/brisol/README",
                                        "usr/share/doc/brisol/changelog.gz",
                                        "usr/share/doc/brisol/copyright",
                                        "usr/share/man/man6/brisol.6.gz",
@@ -142,6 +142,9 @@ TEST_F(Package, TheDesktopEntryValidatesAndStartsTheInstalledExecutable) {
   EXPECT_EQ(check.output, "");
   EXPECT_EQ(DesktopEntryValue("Exec"), "/usr/games/brisol");
   EXPECT_EQ(DesktopEntryValue("Icon"), "org.brisol.Brisol");
+  // The window's first showing completes the launch notice (a test on an X server checks that
+  // the program sends its end).
+  EXPECT_EQ(DesktopEntryValue("StartupNotify"), "true");
 }
 
 // The metainfo names no address the project does not own: no screenshot on the web, no home
@@ -155,11 +158,35 @@ TEST_F(Package, TheMetainfoValidatesWithoutWarningsAndPointsNowhere) {
   const std::string text = ReadFile(metainfo);
   for (const char* part :
        {"<release version=\"1.0\"", "<project_license>MIT</project_license>",
-        "<control>keyboard</control>", "<control>pointing</control>",
+        "<developer_name>The Brisol developers</developer_name>", "<control>keyboard</control>",
+        "<control>pointing</control>",
         "<launchable type=\"desktop-id\">org.brisol.Brisol.desktop</launchable>"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_EQ(text.find("://"), std::string::npos) << text;
   EXPECT_EQ(text.find("<screenshot"), std::string::npos) << text;
+  // The release says what it brings.
+  const std::size_t release = text.find("<release ");
+  EXPECT_LT(text.find("<description>", release), text.find("</release>", release));
+  // Every question of the content rating answered (OARS 1.1 has 27), none with more than
+  // "none": a board game against the computer.
+  std::size_t answered = 0;
+  for (std::size_t at = text.find("<content_attribute "); at != std::string::npos;
+       at = text.find("<content_attribute ", at + 1)) {
+    ++answered;
+    EXPECT_EQ(text.compare(text.find('>', at), 7, ">none</"), 0) << text.substr(at, 60);
+  }
+  EXPECT_EQ(answered, 27u);
+}
+
+// The README in the package is the player's: how to play, the keys and where the results are
+// kept, with no developer's matter (building, tests, pictures not shipped).
+TEST_F(Package, TheReadmeIsThePlayersShort) {
+  const std::string text = ReadFile(PackageRoot() / "usr/share/doc/brisol/README");
+  for (const char* part : {"How to play", "Keys", "Arrow keys", "Space", "F10",
+                           "~/.config/BRISOL.INI", "man 6 brisol"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  for (const char* developers : {"scripts/", "cmake", "test", "![", ".png"})
+    EXPECT_EQ(text.find(developers), std::string::npos) << developers;
 }
 
 TEST_F(Package, TheManualPageFormatsWithoutWarningsAndHasItsSections) {
@@ -195,7 +222,7 @@ TEST_F(Package, TheManualPageFormatsWithoutWarningsAndHasItsSections) {
                            "EXIT STATUS",
                            "SEE ALSO",
                            "orca(1)",
-                           "/usr/share/doc/brisol/README.md.gz"})
+                           "/usr/share/doc/brisol/README"})
     EXPECT_NE(shown.output.find(part), std::string::npos) << part;
 }
 

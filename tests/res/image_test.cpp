@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -228,6 +229,66 @@ TEST(Icon, MatchesItsPicture) {
     }
   }
   EXPECT_EQ(image->mask, std::vector<std::uint8_t>(32 * 32, 0));  // fully opaque
+}
+
+// The palette index of each letter of the icon pictures (res/icon.txt, res/icons/*.txt).
+int IconIndexOf(char letter) {
+  return letter == 'K' ? 0 : letter == 'D' ? 8 : letter == 'Y' ? 11 : letter == 'R' ? 9 : -1;
+}
+
+// The picture res/`file` draws, with each pixel a `factor` by `factor` square.
+std::vector<std::vector<int>> DrawnPicture(const std::string& file, int factor) {
+  std::ifstream in(std::string(BRISOL_SOURCE_DIR) + "/res/" + file);
+  std::vector<std::vector<int>> picture;
+  for (std::string line; std::getline(in, line);) {
+    std::vector<int> row;
+    for (const char letter : line)
+      for (int i = 0; i < factor; ++i) row.push_back(IconIndexOf(letter));
+    for (int i = 0; i < factor; ++i) picture.push_back(row);
+  }
+  return picture;
+}
+
+// The icon the shell shows has the eight sizes it asks for, each sharp: the picture drawn for
+// that size, or one drawn for a whole fraction of it with each pixel a square, all opaque in
+// the program's four colours. Its 32 x 32 is the program's icon.
+TEST(Icon, TheShellsIconHoldsEverySizeEachAPictureDrawnForItOrEnlargedWhole) {
+  const std::optional<std::vector<GroupIconEntry>> group =
+      ParseGroupIcon(MustFind(RT_GROUP_ICON, IDI_SHELL));
+  ASSERT_TRUE(group);
+  const struct {
+    int size;
+    const char* picture;
+    int factor;
+  } sizes[] = {{16, "icons/icon16.txt", 1}, {20, "icons/icon20.txt", 1},
+               {24, "icons/icon24.txt", 1}, {32, "icon.txt", 1},
+               {40, "icons/icon20.txt", 2}, {48, "icons/icon48.txt", 1},
+               {64, "icon.txt", 2},         {256, "icon.txt", 8}};
+  ASSERT_EQ(group->size(), std::size(sizes));
+  for (std::size_t i = 0; i < group->size(); ++i) {
+    const GroupIconEntry& entry = (*group)[i];
+    SCOPED_TRACE(sizes[i].size);
+    EXPECT_EQ(entry.width, sizes[i].size);
+    EXPECT_EQ(entry.height, sizes[i].size);
+    const std::optional<DibImage> image = DecodeIconImage(MustFind(RT_ICON, entry.iconId));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, sizes[i].size);
+    ASSERT_EQ(image->height, sizes[i].size);
+    ExpectPalette(*image);
+    const std::vector<std::vector<int>> picture = DrawnPicture(sizes[i].picture, sizes[i].factor);
+    ASSERT_EQ(picture.size(), static_cast<std::size_t>(sizes[i].size)) << sizes[i].picture;
+    int wrong = 0;
+    for (int y = 0; y < image->height; ++y)
+      for (int x = 0; x < image->width; ++x)
+        if (image->Pixel(x, y) != picture[y][x]) ++wrong;
+    EXPECT_EQ(wrong, 0) << "pixels that differ from " << sizes[i].picture;
+    EXPECT_EQ(image->mask, std::vector<std::uint8_t>(image->mask.size(), 0));
+  }
+  const std::optional<std::vector<GroupIconEntry>> program =
+      ParseGroupIcon(MustFind(RT_GROUP_ICON, IDI_APP));
+  ASSERT_TRUE(program && !program->empty());
+  EXPECT_EQ(DecodeIconImage(MustFind(RT_ICON, (*group)[3].iconId))->pixels,
+            DecodeIconImage(MustFind(RT_ICON, program->front().iconId))->pixels);
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"HelpWithValue", {"--help=x"}, Action::Refuse, "--help=x"},
         ParseCase{"Empty", {""}, Action::Refuse, ""},
         ParseCase{"SlashQuestion", {"/?"}, Action::Refuse, "/?"},
+        // Letter case counts on Linux.
+        ParseCase{"HelpInCapitals", {"--HELP"}, Action::Refuse, "--HELP"},
+        ParseCase{"VersionInCapitals", {"--Version"}, Action::Refuse, "--Version"},
         // A Windows program is given files dropped on it and the arguments of
         // its shortcuts: what it does not know starts the game.
         ParseCase{"WindowsFile", {"notes.txt"}, Action::Play, "", Style::Windows},
@@ -65,6 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"WindowsShortHelp", {"-h"}, Action::Help, "", Style::Windows},
         ParseCase{"WindowsHelp", {"--help"}, Action::Help, "", Style::Windows},
         ParseCase{"WindowsVersion", {"--version"}, Action::Version, "", Style::Windows},
+        // As Windows programs match them: the slash or the dash, in any letter case.
+        ParseCase{"WindowsSlashH", {"/h"}, Action::Help, "", Style::Windows},
+        ParseCase{"WindowsSlashCapitalH", {"/H"}, Action::Help, "", Style::Windows},
+        ParseCase{"WindowsDashQuestion", {"-?"}, Action::Help, "", Style::Windows},
+        ParseCase{"WindowsDashCapitalH", {"-H"}, Action::Help, "", Style::Windows},
+        ParseCase{"WindowsHelpInCapitals", {"--HELP"}, Action::Help, "", Style::Windows},
+        ParseCase{"WindowsVersionInCapitals", {"--VERSION"}, Action::Version, "", Style::Windows},
+        ParseCase{"WindowsVersionMixedCase", {"--Version"}, Action::Version, "", Style::Windows},
+        // Not an option of ours, however close: the game starts.
+        ParseCase{"WindowsSlashHelpWord", {"/hh"}, Action::Play, "", Style::Windows},
+        ParseCase{"WindowsSlashVersion", {"/version"}, Action::Play, "", Style::Windows},
         ParseCase{"WindowsHelpAfterAFile",
                   {"notes.txt", "/?", "--version"},
                   Action::Help,
@@ -98,7 +112,7 @@ TEST(UsageTextTest, UnixTextIsUnchanged) {
 TEST(UsageTextTest, WindowsTextNamesAppDataAndTheWindowsOptions) {
   const std::string path = "C:\\Users\\a\\AppData\\Roaming\\BRISOL.INI";
   const std::string text = UsageText(path, Style::Windows);
-  for (const std::string& part : {std::string("Usage: brisol [/? | -h | --help | --version]\n"),
+  for (const std::string& part : {std::string("Usage: brisol [/? | /h | --help | --version]\n"),
                                   std::string("%APPDATA%\\BRISOL.INI, here ") + path + ".\n",
                                   std::string("ignored"), std::string("--version")})
     EXPECT_NE(text.find(part), std::string::npos) << part;

@@ -203,6 +203,27 @@ TEST_F(AppOnQtTest, AcceleratorKeysProduceCommandsNobodyHandles) {
   EXPECT_FALSE(ReadIni());
 }
 
+// F10 opens the Game menu, from which Right goes on to Help and Escape closes it, leaving the
+// board with the keyboard; the board's keys still play as before.
+TEST_F(AppOnQtTest, F10OpensTheGameMenu) {
+  TestApp app;
+  QMainWindow& frame = ShowMainWindow(app);
+  ASSERT_NO_FATAL_FAILURE(Activate(frame));
+  QMenuBar& bar = *frame.menuBar();
+  QTest::keyClick(frame.centralWidget(), Qt::Key_F10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return GameMenu(frame).isVisible(); }, 5000))
+      << "F10 opened no menu";
+  EXPECT_EQ(QApplication::activePopupWidget(), &GameMenu(frame));
+  QTest::keyClick(&GameMenu(frame), Qt::Key_Right);
+  QMenu& help = *bar.actions()[1]->menu();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }, 5000)) << "Right left no menu open";
+  QTest::keyClick(&help, Qt::Key_Escape);
+  QTest::keyClick(&bar, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frame.centralWidget()->hasFocus(); }, 5000));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(boxes_.empty());
+}
+
 // The ways the person ends a run, each taken in the middle of a game.
 struct EndingCase {
   const char* name;

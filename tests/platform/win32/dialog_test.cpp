@@ -2,6 +2,7 @@
 // looks at the dialog from a timer while Execute runs it modally, then ends it as a person would.
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "app_fixture.h"
 #include "res/resource.h"
@@ -82,6 +83,97 @@ TEST_F(WindowsApp, TheAboutBoxShowsTheVersionLineFromTheExecutablesOwnFile) {
   EXPECT_EQ(copyright, "Copyright 1996 Quillmoor Software. All rights reserved.");
   EXPECT_EQ(LOWORD(defaultButton), IDOK);
   EXPECT_EQ(HIWORD(defaultButton), DC_HASDEFID);
+}
+
+// Where a dialog and its controls stand, within the dialog's client area, and its text's font.
+struct DialogGeometry {
+  RECT client{};
+  RECT ok{};                   // the OK button
+  std::vector<RECT> controls;  // in the order the dialog holds them
+  LONG fontHeight = 0;
+  bool operator==(const DialogGeometry& other) const {
+    const auto same = [](const RECT& a, const RECT& b) {
+      return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    if (!same(client, other.client) || !same(ok, other.ok) ||
+        controls.size() != other.controls.size())
+      return false;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      if (!same(controls[i], other.controls[i])) return false;
+    return fontHeight == other.fontHeight;
+  }
+};
+
+DialogGeometry GeometryOf(HWND dialog) {
+  DialogGeometry geometry;
+  GetClientRect(dialog, &geometry.client);
+  const auto placeOf = [dialog](HWND control) {
+    RECT at{};
+    GetWindowRect(control, &at);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&at), 2);
+    return at;
+  };
+  geometry.ok = placeOf(GetDlgItem(dialog, IDOK));
+  for (HWND control = GetWindow(dialog, GW_CHILD); control;
+       control = GetWindow(control, GW_HWNDNEXT))
+    geometry.controls.push_back(placeOf(control));
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(GetDlgItem(dialog, IDOK), WM_GETFONT, 0, 0)),
+             sizeof font, &font);
+  geometry.fontHeight = font.lfHeight;
+  return geometry;
+}
+
+// The same at `scale` times the size.
+DialogGeometry Times(DialogGeometry geometry, int scale) {
+  const auto times = [scale](RECT& rect) {
+    rect = {rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
+  };
+  times(geometry.client);
+  times(geometry.ok);
+  for (RECT& rect : geometry.controls) times(rect);
+  geometry.fontHeight *= scale;
+  return geometry;
+}
+
+// A dialog is scaled as the board is: over a frame drawn at 96 dpi it stands as the dialog
+// manager lays its template out there, in a scalable face of its template's font; over a frame
+// drawn at twice the size (a screen of 192 dpi) every rectangle and the font are twice those,
+// the layout kept.
+TEST_F(WindowsApp, DialogsAreScaledByTheFramesWholeFactor) {
+  // The dialog's geometry, and the dialog manager's own layout of its whole and its OK button
+  // (x, y, width and height, from its base units), and its font's face.
+  RECT whole{0, 0, 135, 131}, ok{12, 108, 50, 14};
+  std::wstring face;
+  const auto statistics = [&](bool mapUnits) {
+    TStatsDialog dialog(board_, IDD_STATISTICS);
+    DialogGeometry geometry;
+    WithDialog(
+        [&](HWND hwnd) {
+          geometry = GeometryOf(hwnd);
+          if (mapUnits) MapDialogRect(hwnd, &whole), MapDialogRect(hwnd, &ok);
+          LOGFONTW font{};
+          GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), sizeof font,
+                     &font);
+          face = font.lfFaceName;
+          Click(hwnd, IDOK);
+        },
+        [&] { return dialog.Execute(); });
+    return geometry;
+  };
+  const DialogGeometry at96 = statistics(true);
+  EXPECT_EQ(face, L"MS Shell Dlg");
+  ASSERT_EQ(at96.controls.size(), 16u);
+  const RECT& shownOk = at96.ok;
+  EXPECT_EQ(std::vector<LONG>({whole.right, whole.bottom, ok.left, ok.top, ok.right, ok.bottom}),
+            std::vector<LONG>({at96.client.right, at96.client.bottom, shownOk.left, shownOk.top,
+                               shownOk.right - shownOk.left, shownOk.bottom - shownOk.top}));
+
+  RECT suggested{40, 30, 40 + 500, 30 + 500};
+  SendMessageW(frame_, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  const DialogGeometry at192 = statistics(false);
+  EXPECT_TRUE(at192 == Times(at96, 2)) << "client " << at192.client.right << "x"
+                                       << at192.client.bottom << ", font " << at192.fontHeight;
 }
 
 // A dialog that Create made (hidden) is run by Execute all the same, and a template that is not

@@ -35,23 +35,25 @@ TEST(EmbeddedImage, HoldsExactlyTheProgramsResourcesInLanguageNeutral) {
   // The standard format opens with an empty entry of type 0; strings 96..111 form block 7, the
   // board's spoken texts, 192..207, block 13, the store's troubles and the board's further
   // texts, 208..223, block 14, the level's texts, 224..239, block 15, and the board's readings,
-  // 240..255, block 16.
-  const std::multiset<std::pair<int, int>> expected = {{0, 0},
-                                                       {RT_MENU, 100},
-                                                       {RT_ACCELERATOR, 100},
-                                                       {RT_DIALOG, 1001},
-                                                       {RT_DIALOG, 22000},
-                                                       {RT_STRING, 7},
-                                                       {RT_STRING, 13},
-                                                       {RT_STRING, 14},
-                                                       {RT_STRING, 15},
-                                                       {RT_STRING, 16},
-                                                       {RT_BITMAP, 1},
-                                                       {RT_BITMAP, 2},
-                                                       {RT_BITMAP, 3},
-                                                       {RT_ICON, 1},
-                                                       {RT_GROUP_ICON, 1001},
-                                                       {RT_VERSION, 1}};
+  // 240..255, block 16. The program's icon has image 1, the shell's icon the eight after it.
+  std::multiset<std::pair<int, int>> expected = {{0, 0},
+                                                 {RT_MENU, 100},
+                                                 {RT_ACCELERATOR, 100},
+                                                 {RT_DIALOG, 1001},
+                                                 {RT_DIALOG, 22000},
+                                                 {RT_STRING, 7},
+                                                 {RT_STRING, 13},
+                                                 {RT_STRING, 14},
+                                                 {RT_STRING, 15},
+                                                 {RT_STRING, 16},
+                                                 {RT_BITMAP, 1},
+                                                 {RT_BITMAP, 2},
+                                                 {RT_BITMAP, 3},
+                                                 {RT_ICON, 1},
+                                                 {RT_GROUP_ICON, 1001},
+                                                 {RT_VERSION, 1},
+                                                 {RT_GROUP_ICON, 1}};
+  for (int image = 2; image <= 9; ++image) expected.insert({RT_ICON, image});
   EXPECT_EQ(found, expected);
 }
 
